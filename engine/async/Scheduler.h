@@ -1,0 +1,155 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/async/Dispatcher.h"
+#include "engine/async/Task.h"
+#include "engine/async/ThreadPool.h"
+
+namespace engine {
+
+/// The main thread's wait queues: next frame, end of frame, real-time timers, posted work and
+/// the thread pool. The frame loop drives it; awaitables find it through `Current()`.
+class Scheduler {
+public:
+    explicit Scheduler(unsigned poolThreads = 0);
+    /// Joins the pool, drops queued work and destroys every coroutine still suspended.
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// The live scheduler, or null when none exists.
+    static Scheduler* Current();
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+
+    Dispatcher& MainThread() { return dispatcher_; }
+    ThreadPool& Pool() { return *pool_; }
+
+    /// Frame number and unscaled real time (seconds) the queues test against.
+    void SetFrame(int64_t frame, double realTime);
+    int64_t Frame() const { return frame_; }
+    double RealTime() const { return realTime_; }
+
+    void QueueNextFrame(std::coroutine_handle<> h);
+    void QueueEndOfFrame(std::coroutine_handle<> h);
+    /// Posts `h` to the dispatcher once `RealTime()` reaches `realTime() + milliseconds / 1000`.
+    void QueueTimer(int64_t milliseconds, std::coroutine_handle<> h);
+
+    /// Moves due timers into the dispatcher, then drains it.
+    void RunPosted();
+    /// From the head, runs and removes every entry whose frame differs from the current one;
+    /// stops at the first entry queued in the current frame.
+    void RunNextFrameQueue();
+    /// Resumes everything that waited for the end of this frame (not what queues meanwhile).
+    void RunEndOfFrame();
+
+    size_t PendingNextFrame() const { return nextFrame_.size(); }
+    size_t PendingTimers() const { return timers_.size(); }
+
+private:
+    struct FrameEntry {
+        int64_t frame;
+        std::coroutine_handle<> handle;
+    };
+    struct TimerEntry {
+        double due;
+        uint64_t order;
+        std::coroutine_handle<> handle;
+    };
+
+    std::thread::id mainThread_ = std::this_thread::get_id();
+    Dispatcher dispatcher_;
+    std::unique_ptr<ThreadPool> pool_;
+    int64_t frame_ = 0;
+    double realTime_ = 0.0;
+    std::deque<FrameEntry> nextFrame_;
+    std::vector<std::coroutine_handle<>> endOfFrame_;
+    std::vector<TimerEntry> timers_;
+    uint64_t timerOrder_ = 0;
+};
+
+/// Resumes on the main thread in a later frame (never at once).
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const noexcept {}
+};
+
+/// Resumes at the end of the current frame, after rendering and deferred destruction.
+struct EndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const noexcept {}
+};
+
+/// Waits `seconds` of unscaled real time. Zero or less on the main thread is a next-frame
+/// wait; else a timer of seconds × 1000 ms (truncated) whose continuation is posted back to
+/// the main thread (or runs on the timer's thread when there is no main-thread scheduler).
+class Delay {
+public:
+    explicit Delay(double seconds) : seconds_(seconds) {}
+    bool await_ready() const noexcept;
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const noexcept {}
+
+private:
+    double seconds_;
+};
+
+/// An engine operation (scene load or unload) that completes over frames.
+class AsyncOperation {
+public:
+    AsyncOperation() : state_(std::make_shared<State>()) {}
+    bool IsDone() const { return state_->done; }
+    float Progress() const { return state_->progress; }
+    void SetProgress(float progress) { state_->progress = progress; }
+    void Complete() {
+        state_->progress = 1.0f;
+        state_->done = true;
+    }
+
+private:
+    struct State {
+        bool done = false;
+        float progress = 0.0f;
+    };
+    std::shared_ptr<State> state_;
+};
+
+/// Completes at once when `op` is done, else tests it once per frame through the next-frame
+/// queue.
+Task<void> WaitUntilDone(AsyncOperation op);
+
+/// Runs `job` on the thread pool; its result or error is handed back on the main thread.
+template <typename F>
+auto RunOnPool(F job) -> Task<std::invoke_result_t<F>> {
+    using R = std::invoke_result_t<F>;
+    Scheduler* scheduler = Scheduler::Current();
+    if (scheduler == nullptr) throw std::logic_error("RunOnPool needs a live Scheduler");
+    CompletionSource<R> source;
+    Task<R> task = source.GetTask();
+    scheduler->Pool().Submit([scheduler, job = std::move(job), source]() mutable {
+        std::function<void()> deliver;
+        try {
+            if constexpr (std::is_void_v<R>) {
+                job();
+                deliver = [source]() mutable { source.TrySetResult(); };
+            } else {
+                deliver = [source, value = job()]() mutable { source.TrySetResult(std::move(value)); };
+            }
+        } catch (...) {
+            deliver = [source, error = std::current_exception()]() mutable {
+                source.TrySetException(error);
+            };
+        }
+        scheduler->MainThread().Post(std::move(deliver));
+    });
+    return task;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+/// Behaviour attached to a `GameObject`. The engine calls, in this order:
+///
+///   Awake       once, when the object is first active in the hierarchy (at creation, or for an
+///               instantiated template after every object of it exists and was injected);
+///   OnEnable    each time the component becomes enabled while its object is active;
+///   Start       once, before its first fixed update or update: at the start of the next frame
+///               (a component created during a frame starts in the following one);
+///   FixedUpdate every physics step (0.02 s of game time; several or none per frame);
+///   Update      every frame;
+///   LateUpdate  every frame after all updates;
+///   OnDisable   when disabled, deactivated, or before OnDestroy;
+///   OnDestroy   at the end of the frame in which `Destroy` was called (only if it was awoken).
+///
+/// From the call to `Destroy` on, a component gets no further frame callbacks. The methods are
+/// public so the engine can tell at registration which ones a type overrides; only the engine
+/// calls them.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroying() const { return destroying_; }
+
+    template <typename T>
+    T* GetComponent() const;
+
+    /// Runs `routine` up to its first wait now; it is stopped when this component's object is
+    /// deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    /// Which frame callbacks a type overrides; set when the component is added.
+    enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <typename T>
+    static constexpr uint8_t CallbacksOf() {
+        uint8_t mask = 0;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
+            mask |= kFixedUpdate;
+        if (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) mask |= kUpdate;
+        if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
+            mask |= kLateUpdate;
+        return mask;
+    }
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* gameObject_ = nullptr;
+    uint8_t callbacks_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledCalled_ = false;
+    bool destroying_ = false;
+    int32_t slot_[3] = {-1, -1, -1};
+};
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/log/Log.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<ILogSink>> sinks{std::make_shared<TerminalSink>()};
+    LogLevel minLevel = LogLevel::Info;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelPrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+    }
+    return "";
+}
+
+// Finds the next colour tag at or after `from`; returns its start and sets `end` past it.
+size_t FindTag(std::string_view text, size_t from, size_t& end, std::string_view& value) {
+    while (true) {
+        size_t open = text.find('<', from);
+        if (open == std::string_view::npos) return open;
+        std::string_view rest = text.substr(open);
+        if (rest.starts_with("</color>")) {
+            end = open + 8;
+            value = {};
+            return open;
+        }
+        if (rest.starts_with("<color=")) {
+            size_t close = text.find('>', open);
+            if (close != std::string_view::npos) {
+                end = close + 1;
+                value = text.substr(open + 7, close - open - 7);
+                return open;
+            }
+        }
+        from = open + 1;
+    }
+}
+
+std::string AnsiFor(std::string_view colour) {
+    if (colour.starts_with('#') && colour.size() >= 7) {
+        auto hex = [&](size_t i) { return std::stoi(std::string(colour.substr(i, 2)), nullptr, 16); };
+        try {
+            return "\x1b[38;2;" + std::to_string(hex(1)) + ";" + std::to_string(hex(3)) + ";" +
+                   std::to_string(hex(5)) + "m";
+        } catch (const std::exception&) {
+            return "";
+        }
+    }
+    static const std::pair<std::string_view, const char*> kNamed[] = {
+        {"red", "\x1b[31m"},  {"green", "\x1b[32m"},   {"yellow", "\x1b[33m"}, {"blue", "\x1b[34m"},
+        {"cyan", "\x1b[36m"}, {"magenta", "\x1b[35m"}, {"white", "\x1b[37m"},  {"orange", "\x1b[33m"},
+    };
+    for (const auto& [name, code] : kNamed) {
+        if (name == colour) return code;
+    }
+    return "";
+}
+
+std::string ReplaceTags(std::string_view text, bool ansi) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = 0;
+        std::string_view value;
+        size_t tag = FindTag(text, pos, end, value);
+        if (tag == std::string_view::npos) break;
+        out.append(text.substr(pos, tag - pos));
+        if (ansi) out += value.empty() ? "\x1b[0m" : AnsiFor(value);
+        pos = end;
+    }
+    if (pos < text.size()) out.append(text.substr(pos));
+    return out;
+}
+
+}  // namespace
+
+std::string StripColourTags(std::string_view text) { return ReplaceTags(text, false); }
+std::string ColourTagsToAnsi(std::string_view text) { return ReplaceTags(text, true); }
+
+std::string FormatIndexed(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{') {
+            size_t close = pattern.find('}', i);
+            if (close != std::string_view::npos && close > i + 1) {
+                std::string_view digits = pattern.substr(i + 1, close - i - 1);
+                if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                    size_t index = std::stoul(std::string(digits));
+                    if (index < args.size()) {
+                        out += args[index];
+                        i = close;
+                        continue;
+                    }
+                }
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+TerminalSink::TerminalSink() : colour_(isatty(STDERR_FILENO) != 0) {}
+
+void TerminalSink::Write(const LogEntry& entry) {
+    std::string text = colour_ ? ColourTagsToAnsi(entry.message) + "\x1b[0m"
+                               : StripColourTags(entry.message);
+    std::fprintf(stderr, "%s%s\n", LevelPrefix(entry.level), text.c_str());
+}
+
+FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+
+FileSink::~FileSink() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+void FileSink::Write(const LogEntry& entry) {
+    if (file_ == nullptr) return;
+    std::string text = StripColourTags(entry.message);
+    std::fprintf(file_, "%s%s\n", LevelPrefix(entry.level), text.c_str());
+    std::fflush(file_);
+}
+
+void CaptureSink::Write(const LogEntry& entry) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back(entry);
+}
+
+std::vector<LogEntry> CaptureSink::Entries() const {
+    std::lock_guard lock(mutex_);
+    return entries_;
+}
+
+bool CaptureSink::Contains(LogLevel level, std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.level == level && e.message.find(text) != std::string::npos;
+    });
+}
+
+void CaptureSink::Clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (level < state.minLevel) return;
+    LogEntry entry{level, std::string(message)};
+    for (const auto& sink : state.sinks) sink->Write(entry);
+}
+
+void Log::SetMinLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().minLevel = level;
+}
+
+void Log::AddSink(std::shared_ptr<ILogSink> sink) {
+    std::lock_guard lock(State().mutex);
+    State().sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
+    std::lock_guard lock(State().mutex);
+    auto& sinks = State().sinks;
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void Log::ClearSinks() {
+    std::lock_guard lock(State().mutex);
+    State().sinks.clear();
+}
+
+ScopedLogCapture::ScopedLogCapture(bool quiet) : sink_(std::make_shared<CaptureSink>()) {
+    std::lock_guard lock(State().mutex);
+    saved_ = State().sinks;
+    if (quiet) State().sinks.clear();
+    State().sinks.push_back(sink_);
+}
+
+ScopedLogCapture::~ScopedLogCapture() {
+    std::lock_guard lock(State().mutex);
+    State().sinks = saved_;
+}
+
+}  // namespace engine
