@@ -24,7 +24,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(arg + " expects a value");
+            if (i + 1 >= args.size())
+                throw UsageError(arg + " expects a value");
             return args[++i];
         };
         if (arg == "--help" || arg == "-h") {
@@ -41,8 +42,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.dataDir = value();
         } else if (arg == "--log-level") {
             options.logLevel = value();
-            if (options.logLevel != "info" && options.logLevel != "warning" && options.logLevel != "error") {
-                throw UsageError("--log-level expects info, warning or error, got '" + options.logLevel + "'");
+            if (options.logLevel != "info" && options.logLevel != "warning" &&
+                options.logLevel != "error") {
+                throw UsageError("--log-level expects info, warning or error, got '" +
+                                 options.logLevel + "'");
             }
         } else {
             throw UsageError("unknown option '" + arg + "' (see --help)");

@@ -11,8 +11,10 @@
 namespace {
 
 engine::LogLevel ToLevel(const std::string& name) {
-    if (name == "warning") return engine::LogLevel::Warning;
-    if (name == "error") return engine::LogLevel::Error;
+    if (name == "warning")
+        return engine::LogLevel::Warning;
+    if (name == "error")
+        return engine::LogLevel::Error;
     return engine::LogLevel::Info;
 }
 
@@ -32,7 +34,8 @@ int Run(const app::Options& options) {
 
     auto start = std::chrono::steady_clock::now();
     engine.Run(options.frames.value_or(-1));
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto frames = engine.GetTime().frameCount;
     engine::Log::Info(engine::Format("Ran {0} frames in {1} s", frames, seconds));
     return 0;

@@ -20,11 +20,14 @@ namespace {
 
 class Fd {
 public:
-    Fd(const fs::path& path, int flags, mode_t mode = 0644) : fd_(::open(path.c_str(), flags, mode)) {
-        if (fd_ < 0) Fail("Cannot open", path);
+    Fd(const fs::path& path, int flags, mode_t mode = 0644)
+        : fd_(::open(path.c_str(), flags, mode)) {
+        if (fd_ < 0)
+            Fail("Cannot open", path);
     }
     ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -32,7 +35,8 @@ public:
     void Close(const fs::path& path) {
         int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) Fail("Cannot close", path);
+        if (::close(fd) != 0)
+            Fail("Cannot close", path);
     }
 
 private:
@@ -43,7 +47,8 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             Fail("Cannot write", path);
         }
         bytes.remove_prefix(static_cast<size_t>(written));
@@ -55,18 +60,21 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (!fs::exists(path)) return std::nullopt;
+        if (!fs::exists(path))
+            return std::nullopt;
         Fail("Cannot read", path);
     }
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad()) Fail("Cannot read", path);
+    if (in.bad())
+        Fail("Cannot read", path);
     return content.str();
 }
 
 void SyncDirectory(const fs::path& folder) {
     Fd dir(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
-    if (::fsync(dir.Get()) != 0) Fail("Cannot flush folder", folder);
+    if (::fsync(dir.Get()) != 0)
+        Fail("Cannot flush folder", folder);
 }
 
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
@@ -75,10 +83,12 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     {
         Fd out(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
         WriteAll(out.Get(), bytes, temp);
-        if (::fsync(out.Get()) != 0) Fail("Cannot flush", temp);
+        if (::fsync(out.Get()) != 0)
+            Fail("Cannot flush", temp);
         out.Close(temp);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) Fail("Cannot replace", path);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        Fail("Cannot replace", path);
     SyncDirectory(path.parent_path());
 }
 
@@ -95,7 +105,8 @@ fs::path ResolveDataFolder(const std::string& override) {
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw FileError("Cannot create data folder '" + folder.string() + "': " + error.message());
+    if (error)
+        throw FileError("Cannot create data folder '" + folder.string() + "': " + error.message());
     return folder;
 }
 

@@ -7,14 +7,18 @@
 
 namespace engine {
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void Preferences::Load() {
     std::optional<std::string> text = ReadFile(file_);
-    if (!text) return;
+    if (!text)
+        return;
     try {
         auto json = nlohmann::json::parse(*text);
-        if (!json.is_object()) throw std::runtime_error("not a JSON object");
+        if (!json.is_object())
+            throw std::runtime_error("not a JSON object");
         for (const auto& [key, value] : json.items()) {
             if (value.is_number_integer()) {
                 values_[key] = value.get<int64_t>();
@@ -48,35 +52,48 @@ void Preferences::Set(const std::string& key, Value value) {
     Write();
 }
 
-bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 int64_t Preferences::GetInt(const std::string& key, int64_t fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    if (it == values_.end())
+        return fallback;
     const auto* v = std::get_if<int64_t>(&it->second);
     return v != nullptr ? *v : fallback;
 }
 
 double Preferences::GetFloat(const std::string& key, double fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    if (const auto* d = std::get_if<double>(&it->second)) return *d;
+    if (it == values_.end())
+        return fallback;
+    if (const auto* d = std::get_if<double>(&it->second))
+        return *d;
     return fallback;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    if (it == values_.end())
+        return fallback;
     const auto* v = std::get_if<std::string>(&it->second);
     return v != nullptr ? *v : fallback;
 }
 
-void Preferences::SetInt(const std::string& key, int64_t value) { Set(key, value); }
-void Preferences::SetFloat(const std::string& key, double value) { Set(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Preferences::SetInt(const std::string& key, int64_t value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(const std::string& key, double value) {
+    Set(key, value);
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void Preferences::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) Write();
+    if (values_.erase(key) > 0)
+        Write();
 }
 
 void Preferences::DeleteAll() {

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+
+namespace {
+
+using engine::Container;
+
+struct IClockSource {
+    virtual ~IClockSource() = default;
+    virtual int Now() const = 0;
+};
+struct IName {
+    virtual ~IName() = default;
+    virtual std::string Name() const = 0;
+};
+
+struct FixedClock : IClockSource,
+                    IName,
+                    engine::IInitializable,
+                    engine::ITickable,
+                    engine::IDisposable {
+    using Interfaces = engine::InterfaceList<IClockSource, IName>;
+    std::vector<std::string>* journal = nullptr;
+    int ticks = 0;
+    int Now() const override { return 42; }
+    std::string Name() const override { return "fixed"; }
+    void Initialize() override {
+        if (journal)
+            journal->push_back("init clock");
+    }
+    void Tick() override { ++ticks; }
+    void Dispose() override {
+        if (journal)
+            journal->push_back("dispose clock");
+    }
+};
+
+struct Journal {
+    std::vector<std::string> lines;
+};
+
+struct Greeter : engine::IInitializable {
+    std::shared_ptr<IClockSource> clock;
+    Journal* journal = nullptr;
+    void Inject(std::shared_ptr<IClockSource> c, Journal& j) {
+        clock = std::move(c);
+        journal = &j;
+    }
+    void Initialize() override {
+        journal->lines.push_back("init greeter " + std::to_string(clock->Now()));
+    }
+};
+
+struct Counter {
+    static inline int created = 0;
+    int id = ++created;
+};
+
+struct Signal {
+    int value = 0;
+};
+
+struct Command {
+    const Signal* signal = nullptr;
+    std::shared_ptr<Counter> counter;
+    void Inject(const Signal& s, std::shared_ptr<Counter> c) {
+        signal = &s;
+        counter = std::move(c);
+    }
+};
+
+TEST(ContainerTest, BindsInterfacesAndSelfAsOneSingleInstance) {
+    Container container;
+    container.BindInterfacesAndSelfTo<FixedClock>();
+    auto self = container.Resolve<FixedClock>();
+    EXPECT_EQ(container.Resolve<IClockSource>().get(), static_cast<IClockSource*>(self.get()));
+    EXPECT_EQ(container.Resolve<IName>()->Name(), "fixed");
+    EXPECT_EQ(container.Resolve<engine::ITickable>().get(),
+              static_cast<engine::ITickable*>(self.get()));
+}
+
+TEST(ContainerTest, BindInterfacesToDoesNotBindSelf) {
+    Container container;
+    container.BindInterfacesTo<FixedClock>();
+    EXPECT_NE(container.TryResolve<IClockSource>(), nullptr);
+    EXPECT_EQ(container.TryResolve<FixedClock>(), nullptr);
+}
+
+TEST(ContainerTest, TransientGivesANewInstanceEveryTime) {
+    Container container;
+    container.Bind<Counter>().AsTransient();
+    EXPECT_NE(container.Resolve<Counter>()->id, container.Resolve<Counter>()->id);
+    container.Bind<Journal>().AsSingle();
+    EXPECT_EQ(container.Resolve<Journal>(), container.Resolve<Journal>());
+}
+
+TEST(ContainerTest, MissingBindingNamesTheWantedType) {
+    Container container;
+    try {
+        (void)container.Resolve<IClockSource>();
+        FAIL();
+    } catch (const engine::ResolveError& e) {
+        EXPECT_NE(std::string(e.what()).find("IClockSource"), std::string::npos) << e.what();
+    }
+    container.Bind<Greeter>().AsSingle();
+    container.Bind<Journal>().AsSingle();
+    try {
+        (void)container.Resolve<Greeter>();
+        FAIL();
+    } catch (const engine::ResolveError& e) {
+        EXPECT_NE(std::string(e.what()).find("IClockSource"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ContainerTest, BuildInitialisesInBindingOrderAndDisposes) {
+    Journal journal;
+    auto clock = std::make_shared<FixedClock>();
+    clock->journal = &journal.lines;
+    {
+        Container container;
+        container.Bind<Journal>().FromInstance(journal);
+        container.BindInterfacesTo<FixedClock>().FromInstance(clock);
+        container.BindInterfacesTo<Greeter>();
+        container.Build();
+        container.Tick();
+        container.Tick();
+    }
+    EXPECT_EQ(clock->ticks, 2);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"init clock", "init greeter 42", "dispose clock"}));
+}
+
+TEST(ContainerTest, NonLazyBindingsAreCreatedOnBuild) {
+    Counter::created = 0;
+    Container container;
+    container.Bind<Counter>().AsSingle().NonLazy();
+    container.Bind<Journal>().AsSingle();
+    container.Build();
+    EXPECT_EQ(Counter::created, 1);
+}
+
+TEST(ContainerTest, IdentifiersSelectBindings) {
+    struct Store {
+        std::string name;
+    };
+    struct User {
+        std::string local, remote;
+        void Inject(engine::Named<"local", Store> l, engine::Named<"remote", Store> r) {
+            local = l->name;
+            remote = r->name;
+        }
+    };
+    Container container;
+    container.Bind<Store>().WithId("local").FromInstance(std::make_shared<Store>(Store{"L"}));
+    container.Bind<Store>().WithId("remote").FromInstance(std::make_shared<Store>(Store{"R"}));
+    auto user = container.Instantiate<User>();
+    EXPECT_EQ(user->local, "L");
+    EXPECT_EQ(user->remote, "R");
+    EXPECT_EQ(container.TryResolve<Store>(), nullptr) << "no binding without identifier";
+}
+
+TEST(ContainerTest, ExtraArgumentIsMatchedByTypeAndTheRestResolved) {
+    Container container;
+    container.Bind<Counter>().AsSingle();
+    Signal fired{7};
+    engine::ExtraArgs extras;
+    extras.Add(fired);
+    auto command = container.Instantiate<Command>(&extras);
+    EXPECT_EQ(command->signal, &fired);
+    EXPECT_NE(command->counter, nullptr);
+}
+
+TEST(ContainerTest, ResolveAllKeepsBindingOrderAndChildFallsBackToParent) {
+    Container parent;
+    parent.Bind<IName>().To<FixedClock>();
+    Container child(&parent);
+    EXPECT_EQ(child.Resolve<IName>()->Name(), "fixed");
+    struct Other : IName {
+        std::string Name() const override { return "other"; }
+    };
+    child.Bind<IName>().To<Other>();
+    auto all = child.ResolveAll<IName>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->Name(), "other");
+    EXPECT_EQ(all[1]->Name(), "fixed");
+}
+
+TEST(ContainerTest, CircularDependencyIsAnErrorNotAStackOverflow) {
+    struct B;
+    struct A {
+        void Inject(std::shared_ptr<B>) {}
+    };
+    struct B {
+        void Inject(std::shared_ptr<A>) {}
+    };
+    Container container;
+    container.Bind<A>().AsSingle();
+    container.Bind<B>().AsSingle();
+    EXPECT_THROW((void)container.Resolve<A>(), engine::ResolveError);
+}
+
+struct Injected : engine::Component {
+    std::shared_ptr<Counter> counter;
+    bool injectedBeforeAwake = false;
+    void Inject(std::shared_ptr<Counter> c) { counter = std::move(c); }
+    void Awake() override { injectedBeforeAwake = counter != nullptr; }
+};
+
+TEST(ContainerTest, ComponentsAreInjectedBeforeAwake) {
+    engine::EngineOptions options;
+    options.clock = std::make_unique<engine::ManualClock>();
+    engine::Engine engine(std::move(options));
+    Container container;
+    container.Bind<Counter>().AsSingle();
+    auto* component =
+        container.InstantiateComponent<Injected>(*engine.GetWorld().CreateObject("o"));
+    EXPECT_TRUE(component->injectedBeforeAwake);
+
+    Container::RegisterInjectable<Injected>();
+    engine.GetWorld().SetInstantiateHook(
+        [&](engine::GameObject& root) { container.InjectGameObject(root); });
+    auto detached = engine.GetWorld().CreateDetached("tree");
+    auto* inTree = detached->AddComponent<Injected>();
+    engine.GetWorld().Attach(std::move(detached), nullptr);
+    EXPECT_TRUE(inTree->injectedBeforeAwake);
+}
+
+TEST(ContainerTest, NewComponentOnNewObjectSurvivesSceneChanges) {
+    engine::EngineOptions options;
+    options.clock = std::make_unique<engine::ManualClock>();
+    engine::Engine engine(std::move(options));
+    Container container;
+    container.Bind<Counter>().AsSingle();
+    container.Bind<Injected>().FromNewComponentOnNewGameObject().AsSingle();
+    auto component = container.Resolve<Injected>();
+    EXPECT_TRUE(component->injectedBeforeAwake);
+    EXPECT_EQ(component->GetGameObject().GetScene(), &engine.GetWorld().PersistentScene());
+}
+
+}  // namespace
