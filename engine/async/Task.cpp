@@ -15,7 +15,9 @@ detail::FrameLink*& Head() {
     return head;
 }
 
-std::string Describe(std::exception_ptr error) {
+}  // namespace
+
+std::string DescribeError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -25,15 +27,13 @@ std::string Describe(std::exception_ptr error) {
     }
 }
 
-}  // namespace
-
 void SetUnobservedErrorHandler(UnobservedErrorHandler handler) { Handler() = std::move(handler); }
 
 void ReportUnobservedError(std::exception_ptr error) {
     if (Handler()) {
         Handler()(error);
     } else {
-        Log::Error("Unobserved task exception: " + Describe(error));
+        Log::Error("Unobserved task exception: " + DescribeError(error));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace engine {
 using UnobservedErrorHandler = std::function<void(std::exception_ptr)>;
 void SetUnobservedErrorHandler(UnobservedErrorHandler handler);
 void ReportUnobservedError(std::exception_ptr error);
+/// The message of an error (`what()`), or "unknown error".
+std::string DescribeError(std::exception_ptr error);
 
 namespace detail {
 

@@ -57,6 +57,7 @@ public:
         args_.emplace_back(std::type_index(typeid(T)),
                            const_cast<void*>(static_cast<const void*>(&value)));
     }
+    void AddRaw(std::type_index type, void* value) { args_.emplace_back(type, value); }
     /// `type` and an address of it, when offered under that exact type.
     void* Find(std::type_index type) const {
         for (const auto& [t, p] : args_) {

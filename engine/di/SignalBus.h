@@ -50,6 +50,12 @@ public:
             });
     }
 
+    /// Type-erased form: `listener` receives the address of the fired signal.
+    Subscription SubscribeRaw(std::type_index type, std::string_view id,
+                              std::function<void(const void*)> listener) {
+        return Channel(type, id, "subscribe to").Subscribe(std::move(listener));
+    }
+
     /// Delivers to the subscribers of S only.
     template <typename S>
     void Fire(const S& signal, std::string_view id = {}) {

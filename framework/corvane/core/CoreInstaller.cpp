@@ -1,0 +1,18 @@
+#include "framework/corvane/core/CoreInstaller.h"
+
+#include "engine/di/SignalBus.h"
+#include "framework/corvane/core/FrameRoutineProvider.h"
+#include "framework/corvane/core/StartApp.h"
+
+namespace corvane::core {
+
+void CoreInstaller::InstallBindings() {
+    auto& container = GetContainer();
+    container.Bind<IFrameRoutineProvider>()
+        .To<FrameRoutineProvider>()
+        .FromNewComponentOnNewGameObject()
+        .AsSingle();
+    container.Resolve<engine::SignalBus>()->DeclareSignal<StartApp>();
+}
+
+}  // namespace corvane::core
