@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/GameHost.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
@@ -23,15 +24,16 @@ int Run(const app::Options& options) {
     engine::Log::SetMinLevel(ToLevel(options.logLevel));
     engine::Log::AddSink(std::make_shared<engine::FileSink>((dataFolder / "bowhold.log").string()));
 
-    engine::EngineOptions engineOptions;
-    engineOptions.seed = options.seed;
-    engineOptions.version = BOWHOLD_VERSION;
-    engineOptions.persistentDataPath = dataFolder.string();
-    engine::Engine engine(std::move(engineOptions));
-    engine.App().targetFrameRate = 60;
+    app::HostOptions hostOptions;
+    hostOptions.seed = options.seed;
+    hostOptions.version = BOWHOLD_VERSION;
+    hostOptions.dataFolder = dataFolder.string();
     engine::Log::Info("<color=green>Bowhold " BOWHOLD_VERSION " started (headless), data folder " +
                       dataFolder.string() + "</color>");
 
+    app::GameHost host(hostOptions);
+    engine::Engine& engine = host.Engine();
+    engine.App().targetFrameRate = 60;
     auto start = std::chrono::steady_clock::now();
     engine.Run(options.frames.value_or(-1));
     double seconds =

@@ -1,5 +1,10 @@
 #include "engine/async/Dispatcher.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/log/Log.h"
+
 namespace engine {
 
 void Dispatcher::Post(std::function<void()> work) {
@@ -13,7 +18,15 @@ size_t Dispatcher::Drain() {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
     }
-    for (auto& work : batch) work();
+    for (auto& work : batch) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Posted work failed: ") + e.what());
+        } catch (...) {
+            Log::Error("Posted work failed: unknown error");
+        }
+    }
     return batch.size();
 }
 

@@ -11,7 +11,7 @@ class Dispatcher {
 public:
     void Post(std::function<void()> work);
     /// Runs everything posted before the call; work posted while draining waits for the next
-    /// drain. Returns the number of items run.
+    /// drain. A failing item is logged and the rest still run. Returns the number of items run.
     size_t Drain();
     size_t Pending() const;
     /// Drops pending work without running it (shutdown).

@@ -80,7 +80,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-/// Resumes at the end of the current frame, after rendering and deferred destruction.
+/// Resumes at the end of the current frame: after rendering, before deferred destruction. A
+/// wait begun at the end of a frame ends at the end of the next one.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const;
@@ -133,17 +134,22 @@ auto RunOnPool(F job) -> Task<std::invoke_result_t<F>> {
     if (scheduler == nullptr) throw std::logic_error("RunOnPool needs a live Scheduler");
     CompletionSource<R> source;
     Task<R> task = source.GetTask();
-    scheduler->Pool().Submit([scheduler, job = std::move(job), source]() mutable {
+    // The source moves into the delivery, so the last reference to the task's state (and an
+    // unobserved-error report) always goes on the main thread.
+    scheduler->Pool().Submit([scheduler, job = std::move(job), source = std::move(source)]() mutable {
         std::function<void()> deliver;
         try {
             if constexpr (std::is_void_v<R>) {
                 job();
-                deliver = [source]() mutable { source.TrySetResult(); };
+                deliver = [source = std::move(source)]() mutable { source.TrySetResult(); };
             } else {
-                deliver = [source, value = job()]() mutable { source.TrySetResult(std::move(value)); };
+                R value = job();
+                deliver = [source = std::move(source), value = std::move(value)]() mutable {
+                    source.TrySetResult(std::move(value));
+                };
             }
         } catch (...) {
-            deliver = [source, error = std::current_exception()]() mutable {
+            deliver = [source = std::move(source), error = std::current_exception()]() mutable {
                 source.TrySetException(error);
             };
         }

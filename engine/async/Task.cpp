@@ -1,5 +1,7 @@
 #include "engine/async/Task.h"
 
+#include <mutex>
+
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -8,6 +10,13 @@ namespace {
 UnobservedErrorHandler& Handler() {
     static UnobservedErrorHandler handler;
     return handler;
+}
+
+// The frame list is locked: a delay awaited off the main thread finishes its coroutine on the
+// timer thread.
+std::mutex& FramesMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 detail::FrameLink*& Head() {
@@ -45,14 +54,29 @@ TaskStateBase::~TaskStateBase() {
 
 void TaskStateBase::Finish() {
     done = true;
-    auto waiting = std::exchange(continuation, {});
-    auto pending = std::move(callbacks);
-    callbacks.clear();
-    if (waiting) waiting.resume();
-    for (auto& callback : pending) callback();
+    // One at a time from the list: a continuation may destroy a later waiter, which then
+    // removes itself.
+    while (!continuations.empty()) {
+        std::coroutine_handle<> h = continuations.front();
+        continuations.erase(continuations.begin());
+        h.resume();
+    }
+    auto pending = std::exchange(callbacks, {});
+    for (auto& callback : pending) {
+        try {
+            callback();
+        } catch (...) {
+            Log::Error("Task completion callback failed: " + DescribeError(std::current_exception()));
+        }
+    }
+}
+
+void TaskStateBase::RemoveContinuation(std::coroutine_handle<> h) {
+    std::erase(continuations, h);
 }
 
 void FrameLink::Link(std::coroutine_handle<> h) {
+    std::lock_guard lock(FramesMutex());
     handle = h;
     next = Head();
     if (next != nullptr) next->prev = this;
@@ -60,6 +84,7 @@ void FrameLink::Link(std::coroutine_handle<> h) {
 }
 
 void FrameLink::Unlink() {
+    std::lock_guard lock(FramesMutex());
     if (prev != nullptr) prev->next = next;
     if (next != nullptr) next->prev = prev;
     if (Head() == this) Head() = next;
@@ -67,10 +92,19 @@ void FrameLink::Unlink() {
 }
 
 void DestroySuspendedFrames() {
-    while (Head() != nullptr) Head()->handle.destroy();
+    while (true) {
+        std::coroutine_handle<> h;
+        {
+            std::lock_guard lock(FramesMutex());
+            if (Head() == nullptr) return;
+            h = Head()->handle;
+        }
+        h.destroy();
+    }
 }
 
 size_t LiveFrameCount() {
+    std::lock_guard lock(FramesMutex());
     size_t count = 0;
     for (FrameLink* link = Head(); link != nullptr; link = link->next) ++count;
     return count;

@@ -26,7 +26,8 @@ struct TaskStateBase {
     bool done = false;
     bool observed = false;
     std::exception_ptr error;
-    std::coroutine_handle<> continuation;
+    /// Coroutines awaiting the task, in the order they began to wait.
+    std::vector<std::coroutine_handle<>> continuations;
     std::vector<std::function<void()>> callbacks;
 
     TaskStateBase() = default;
@@ -34,8 +35,12 @@ struct TaskStateBase {
     TaskStateBase& operator=(const TaskStateBase&) = delete;
     ~TaskStateBase();
 
-    /// Marks done and resumes the awaiting coroutine, then the callbacks, in that order.
+    /// Marks done and resumes the awaiting coroutines, then runs the callbacks, in that order.
+    /// The caller keeps the state alive: a continuation may drop every other reference. A
+    /// failing callback is logged and the others still run.
     void Finish();
+    /// Forgets an awaiting coroutine that is destroyed before the task completes.
+    void RemoveContinuation(std::coroutine_handle<> h);
     void RethrowIfFailed() {
         observed = true;
         if (error) std::rethrow_exception(error);
@@ -124,23 +129,29 @@ public:
     /// Runs `callback` once the task completes (at once when it already has).
     void OnCompleted(std::function<void()> callback) const;
 
+    /// Any number of coroutines may await one task; each gets a copy of a copyable result
+    /// (a move-only result goes to the first).
     struct Awaiter {
         std::shared_ptr<State> state;
         std::coroutine_handle<> waiting;
         bool await_ready() const noexcept { return state->done; }
         void await_suspend(std::coroutine_handle<> h) {
             waiting = h;
-            state->continuation = h;
+            state->continuations.push_back(h);
         }
         T await_resume() {
             waiting = {};
             state->RethrowIfFailed();
-            return std::move(*state->value);
+            if constexpr (std::is_copy_constructible_v<T>) {
+                return *state->value;
+            } else {
+                return std::move(*state->value);
+            }
         }
         Awaiter(std::shared_ptr<State> s) : state(std::move(s)) {}
         Awaiter(Awaiter&&) = delete;
         ~Awaiter() {
-            if (waiting && state->continuation == waiting) state->continuation = {};
+            if (waiting) state->RemoveContinuation(waiting);
         }
     };
     Awaiter operator co_await() const {
@@ -196,21 +207,24 @@ public:
         requires(!std::is_void_v<U>)
     bool TrySetResult(U value) {
         if (state_->done) return false;
-        state_->value.emplace(std::move(value));
-        state_->Finish();
+        std::shared_ptr<detail::TaskState<T>> keep = state_;  // a continuation may destroy *this
+        keep->value.emplace(std::move(value));
+        keep->Finish();
         return true;
     }
     bool TrySetResult()
         requires std::is_void_v<T>
     {
         if (state_->done) return false;
-        state_->Finish();
+        std::shared_ptr<detail::TaskState<T>> keep = state_;
+        keep->Finish();
         return true;
     }
     bool TrySetException(std::exception_ptr error) {
         if (state_->done) return false;
-        state_->error = std::move(error);
-        state_->Finish();
+        std::shared_ptr<detail::TaskState<T>> keep = state_;
+        keep->error = std::move(error);
+        keep->Finish();
         return true;
     }
 

@@ -25,7 +25,8 @@ class RoutineHandle;
 ///   OnDisable   when disabled, deactivated, or before OnDestroy;
 ///   OnDestroy   at the end of the frame in which `Destroy` was called (only if it was awoken).
 ///
-/// From the call to `Destroy` on, a component gets no further frame callbacks. The methods are
+/// From the call to `Destroy` on, a component gets no further frame callbacks and its routines
+/// stop. An exception thrown by a callback is logged and the frame goes on. The methods are
 /// public so the engine can tell at registration which ones a type overrides; only the engine
 /// calls them.
 class Component : public Object {
@@ -45,7 +46,8 @@ public:
     T* GetComponent() const;
 
     /// Runs `routine` up to its first wait now; it is stopped when this component's object is
-    /// deactivated or destroyed.
+    /// deactivated or when `Destroy` is called on it (disabling the component does not stop it).
+    /// Throws when the object is inactive or being destroyed.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
@@ -84,6 +86,9 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;
     bool destroying_ = false;
+    bool destroyCalled_ = false;
+    /// Routines started with this owner and not yet removed; lets deactivation skip the search.
+    uint32_t routineCount_ = 0;
     int32_t slot_[3] = {-1, -1, -1};
 };
 

@@ -38,27 +38,42 @@ Engine* Engine::TryGet() { return gEngine; }
 
 void Engine::AdvanceTime() {
     double now = clock_->Now();
-    auto unscaled = static_cast<float>(std::max(0.0, now - lastClock_));
+    double unscaled = std::max(0.0, now - lastClock_);
     lastClock_ = now;
+    // Game time sums in double: a sum of float 0.02 s deltas falls short of 0.1 after five
+    // frames, and a 0.1 s wait would end a frame late.
+    double game = std::min(unscaled, static_cast<double>(time_.maximumDeltaTime)) * time_.timeScale;
     time_.frameCount += 1;
-    time_.unscaledDeltaTime = unscaled;
+    time_.unscaledDeltaTime = static_cast<float>(unscaled);
     time_.unscaledTime = now;
-    time_.deltaTime = std::min(unscaled, time_.maximumDeltaTime) * time_.timeScale;
-    time_.time += time_.deltaTime;
+    time_.deltaTime = static_cast<float>(game);
+    time_.time += game;
     scheduler_->SetFrame(time_.frameCount, time_.unscaledTime);
 }
 
 void Engine::RunFixedSteps() {
     const double step = time_.fixedDeltaTime;
     fixedAccumulator_ += time_.deltaTime;
+    // Inside a step, deltaTime and time read as the step's; the frame's come back after.
+    struct Restore {
+        Time& t;
+        float deltaTime;
+        double time;
+        ~Restore() {
+            t.deltaTime = deltaTime;
+            t.time = time;
+            t.inFixedTimeStep = false;
+        }
+    } restore{time_, time_.deltaTime, time_.time};
     int steps = 0;
     while (fixedAccumulator_ + 1e-9 >= step && steps < time_.maxFixedStepsPerFrame) {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
+        time_.deltaTime = time_.fixedDeltaTime;
+        time_.time = time_.fixedTime;
         time_.inFixedTimeStep = true;
         world_->RunFixedUpdate();
         onFixedStep.Invoke(time_.fixedDeltaTime);
-        time_.inFixedTimeStep = false;
         ++steps;
     }
     if (steps == time_.maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);

@@ -45,12 +45,14 @@ void GameObject::RefreshActive() {
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
     Handle<GameObject> self(this);
-    for (size_t i = 0; i < components_.size() && self.IsAlive(); ++i) {
+    // A callback may destroy this object or flip its state again.
+    for (size_t i = 0; self.IsAlive() && i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (activeInHierarchy_ != active) break;
         if (active) {
             world_->Activate(c);
         } else {
+            world_->StopRoutinesOf(c);
             world_->Deactivate(c);
         }
     }

@@ -117,6 +117,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    /// Inside `World::DestroyNow` for this object or an ancestor.
+    bool destroyRunning_ = false;
     int layer_ = 0;
 };
 

@@ -36,9 +36,10 @@ private:
 
 /// Frame timing. Game time is scaled by `timeScale`; real (unscaled) time is not.
 struct Time {
-    /// Game time at the start of this frame, seconds.
+    /// Game time at the start of this frame, seconds; inside a fixed step, `fixedTime`.
     double time = 0.0;
-    /// Scaled seconds since the previous frame (clamped to `maximumDeltaTime` first).
+    /// Scaled seconds since the previous frame (clamped to `maximumDeltaTime` first); inside a
+    /// fixed step, `fixedDeltaTime`.
     float deltaTime = 0.0f;
     double unscaledTime = 0.0;
     float unscaledDeltaTime = 0.0f;

@@ -105,10 +105,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent != nullptr && parent->IsChildOf(this)) {
         throw std::logic_error("Cannot parent " + self.GetName() + " under its own descendant");
     }
+    Scene* scene = self.scene_;
+    if (parent == nullptr && scene == nullptr) {
+        throw std::logic_error("Cannot unparent a detached object: " + self.GetName());
+    }
     Vec3 position = Position();
     Quat rotation = Rotation();
     Vec3 scale = LossyScale();
-    Scene* scene = self.scene_;
     std::unique_ptr<GameObject> owned = self.DetachFromOwner();
     if (parent != nullptr) {
         GameObject& p = parent->GetGameObject();
@@ -116,7 +119,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self.parent_ = &p;
         if (self.scene_ != p.scene_) self.SetSceneRecursive(p.scene_);
     } else {
-        if (scene == nullptr) throw std::logic_error("Cannot unparent a detached object");
         scene->roots_.push_back(std::move(owned));
     }
     MarkDirty();

@@ -34,6 +34,7 @@ struct World::RoutineEntry {
 
     ~RoutineEntry() {
         for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+        if (Component* c = owner.Get()) --c->routineCount_;
     }
     Routine::promise_type& Top() { return stack.back().promise(); }
 };
@@ -71,6 +72,17 @@ std::unique_ptr<GameObject> World::CreateDetached(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
 }
 
+GameObject* World::CreateDetachedChild(GameObject& parent, std::string name) {
+    if (parent.scene_ != nullptr) {
+        throw std::logic_error("CreateDetachedChild under a live object: " + parent.GetName());
+    }
+    auto child = CreateDetached(std::move(name));
+    GameObject* raw = child.get();
+    raw->parent_ = &parent;
+    parent.children_.push_back(std::move(child));
+    return raw;
+}
+
 GameObject* World::Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene) {
     if (root == nullptr) throw std::invalid_argument("Attach of a null object");
     if (root->scene_ != nullptr || root->parent_ != nullptr) {
@@ -94,26 +106,43 @@ GameObject* World::Attach(std::unique_ptr<GameObject> root, Transform* parent, S
     return raw;
 }
 
+void World::Call(Component& c, void (Component::*method)(), const char* callback) {
+    try {
+        (c.*method)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + callback + " of '" + c.gameObject_->GetName() +
+                   "': " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Exception in ") + callback + " of '" + c.gameObject_->GetName() +
+                   "': unknown error");
+    }
+}
+
 void World::Activate(Component& c) {
     Handle<Component> alive(&c);
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
+        Call(c, &Component::Awake, "Awake");
         if (!alive.IsAlive() || !c.gameObject_->ActiveInHierarchy()) return;
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroying_) {
         c.enabledCalled_ = true;
         Register(c);
-        c.OnEnable();
+        Call(c, &Component::OnEnable, "OnEnable");
     }
 }
 
 void World::Deactivate(Component& c) {
-    StopRoutinesOf(c);
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
     Unregister(c);
-    c.OnDisable();
+    Call(c, &Component::OnDisable, "OnDisable");
+}
+
+void World::CallOnDestroy(Component& c) {
+    if (!c.awoken_ || c.destroyCalled_) return;
+    c.destroyCalled_ = true;
+    Call(c, &Component::OnDestroy, "OnDestroy");
 }
 
 void World::Register(Component& c) {
@@ -157,33 +186,33 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || c->destroying_ || !c->enabledCalled_) continue;
         c->started_ = true;
-        c->Start();
+        Call(*c, &Component::Start, "Start");
     }
     startQueue_.clear();
 }
 
-void World::RunList(int list, void (Component::*method)()) {
+void World::RunList(int list, void (Component::*method)(), const char* callback) {
     ++iterating_;
     const size_t count = lists_[list].size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = lists_[list][i];
-        if (c != nullptr && c->started_) (c->*method)();
+        if (c != nullptr && c->started_) Call(*c, method, callback);
     }
     --iterating_;
     Compact();
 }
 
 void World::RunFixedUpdate() {
-    RunList(kFixed, &Component::FixedUpdate);
+    RunList(kFixed, &Component::FixedUpdate, "FixedUpdate");
     RunRoutines(Routine::WaitKind::FixedUpdate);
 }
 
 void World::RunUpdate() {
-    RunList(kUpdate, &Component::Update);
+    RunList(kUpdate, &Component::Update, "Update");
     RunRoutines(Routine::WaitKind::NextFrame);
 }
 
-void World::RunLateUpdate() { RunList(kLate, &Component::LateUpdate); }
+void World::RunLateUpdate() { RunList(kLate, &Component::LateUpdate, "LateUpdate"); }
 
 void World::RunEndOfFrameRoutines() { RunRoutines(Routine::WaitKind::EndOfFrame); }
 
@@ -192,6 +221,7 @@ void World::MarkDestroying(GameObject& object) {
     for (const auto& c : object.components_) {
         c->destroying_ = true;
         Unregister(*c);
+        StopRoutinesOf(*c);
     }
     for (const auto& child : object.children_) MarkDestroying(*child);
 }
@@ -209,10 +239,13 @@ void World::Destroy(Component* component) {
     }
     component->destroying_ = true;
     Unregister(*component);
+    StopRoutinesOf(*component);
     destroyQueue_.emplace_back(component);
 }
 
 void World::DestroyNow(GameObject& object) {
+    // A destroy asked for from the callbacks of this one is already under way.
+    if (object.destroyRunning_) return;
     Handle<GameObject> self(&object);
     // Callbacks first (while the tree is intact), then release.
     std::vector<Handle<Component>> components;
@@ -221,6 +254,7 @@ void World::DestroyNow(GameObject& object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroying_ = true;
+        o->destroyRunning_ = true;
         for (const auto& c : o->components_) components.emplace_back(c.get());
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
@@ -231,7 +265,7 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     for (auto& h : components) {
-        if (Component* c = h.Get(); c != nullptr && c->awoken_) c->OnDestroy();
+        if (Component* c = h.Get()) CallOnDestroy(*c);
     }
     if (GameObject* o = self.Get()) {
         o->activeInHierarchy_ = false;
@@ -240,7 +274,7 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::DestroyImmediate(GameObject* object) {
-    if (object == nullptr) return;
+    if (object == nullptr || object->destroyRunning_) return;
     MarkDestroying(*object);
     DestroyNow(*object);
 }
@@ -258,7 +292,7 @@ void World::ProcessDestroys() {
         auto* component = static_cast<Component*>(raw);
         Handle<Component> alive(component);
         Deactivate(*component);
-        if (alive.IsAlive() && component->awoken_) component->OnDestroy();
+        if (alive.IsAlive()) CallOnDestroy(*component);
         if (!alive.IsAlive()) continue;
         auto& list = component->gameObject_->components_;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
@@ -351,9 +385,14 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         throw std::logic_error("Routine couldn't be started because the object '" +
                                owner.gameObject_->GetName() + "' is inactive");
     }
+    if (owner.destroying_) {
+        throw std::logic_error("Routine couldn't be started because the object '" +
+                               owner.gameObject_->GetName() + "' is being destroyed");
+    }
     auto entry = std::make_unique<RoutineEntry>();
     entry->id = ++nextRoutineId_;
     entry->owner = Handle<Component>(&owner);
+    ++owner.routineCount_;
     entry->stack.push_back(routine.Release());
     RoutineEntry* raw = entry.get();
     routines_.push_back(std::move(entry));
@@ -368,6 +407,7 @@ void World::StopRoutine(const RoutineHandle& handle) {
 }
 
 void World::StopRoutinesOf(const Component& owner) {
+    if (owner.routineCount_ == 0) return;
     for (auto& entry : routines_) {
         if (entry->owner.Get() == &owner) entry->stopped = true;
     }
@@ -433,7 +473,17 @@ void World::RunRoutines(Routine::WaitKind phase) {
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
         RoutineEntry& entry = *routines_[i];
         if (entry.stopped || entry.running || entry.stack.empty()) continue;
-        if (WaitSatisfied(entry, phase)) StepRoutine(entry);
+        Component* owner = entry.owner.Get();
+        if (owner == nullptr || owner->destroying_) {
+            entry.stopped = true;
+            continue;
+        }
+        try {
+            if (WaitSatisfied(entry, phase)) StepRoutine(entry);
+        } catch (...) {
+            Log::Error("Frame routine failed: " + Describe(std::current_exception()));
+            entry.stopped = true;
+        }
     }
     std::erase_if(routines_, [](const auto& e) { return e->stopped && !e->running; });
 }

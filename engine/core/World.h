@@ -27,6 +27,9 @@ public:
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
     /// Creates an object outside every scene; no lifecycle calls until `Attach`.
     std::unique_ptr<GameObject> CreateDetached(std::string name);
+    /// Creates a child of an object of a detached tree (a template being built); no hook, no
+    /// lifecycle calls.
+    GameObject* CreateDetachedChild(GameObject& parent, std::string name);
     /// Moves a detached tree under `parent` (keeping its local pose) or to the root of `scene`
     /// (the active scene when null), after the instantiate hook ran on it.
     GameObject* Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene = nullptr);
@@ -103,7 +106,11 @@ private:
     void Register(Component& c);
     void Unregister(Component& c);
     void MarkDestroying(GameObject& object);
-    void RunList(int list, void (Component::*method)());
+    void RunList(int list, void (Component::*method)(), const char* callback);
+    /// Runs a lifecycle callback; an exception is logged, never passed on.
+    void Call(Component& c, void (Component::*method)(), const char* callback);
+    /// OnDestroy once, and only for a component that was awoken.
+    void CallOnDestroy(Component& c);
     void Compact();
     void RunRoutines(Routine::WaitKind phase);
     void StepRoutine(RoutineEntry& entry);

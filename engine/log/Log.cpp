@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace engine {
@@ -92,6 +93,20 @@ std::string ReplaceTags(std::string_view text, bool ansi) {
 
 }  // namespace
 
+std::string ToLogString(bool b) { return b ? "True" : "False"; }
+
+std::string ToLogString(double v) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::string ToLogString(float v) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
 std::string StripColourTags(std::string_view text) { return ReplaceTags(text, false); }
 std::string ColourTagsToAnsi(std::string_view text) { return ReplaceTags(text, true); }
 
@@ -103,7 +118,10 @@ std::string FormatIndexed(std::string_view pattern, const std::vector<std::strin
             size_t close = pattern.find('}', i);
             if (close != std::string_view::npos && close > i + 1) {
                 std::string_view digits = pattern.substr(i + 1, close - i - 1);
-                if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                bool isIndex = digits.size() <= 9 && std::all_of(digits.begin(), digits.end(), [](char c) {
+                    return c >= '0' && c <= '9';
+                });
+                if (isIndex) {
                     size_t index = std::stoul(std::string(digits));
                     if (index < args.size()) {
                         out += args[index];
@@ -199,7 +217,12 @@ ScopedLogCapture::ScopedLogCapture(bool quiet) : sink_(std::make_shared<CaptureS
 
 ScopedLogCapture::~ScopedLogCapture() {
     std::lock_guard lock(State().mutex);
-    State().sinks = saved_;
+    auto& sinks = State().sinks;
+    std::erase(sinks, sink_);
+    // The sinks found at the start come back in front; ones added meanwhile stay.
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        if (std::find(sinks.begin(), sinks.end(), *it) == sinks.end()) sinks.insert(sinks.begin(), *it);
+    }
 }
 
 }  // namespace engine

@@ -77,7 +77,8 @@ public:
     static void ClearSinks();
 };
 
-/// Adds a capture sink for its lifetime; the terminal sink stays unless `quiet`.
+/// Adds a capture sink for its lifetime; the sinks found stay unless `quiet`, and come back
+/// at the end (sinks added meanwhile are kept).
 class ScopedLogCapture {
 public:
     explicit ScopedLogCapture(bool quiet = true);
@@ -96,14 +97,20 @@ std::string StripColourTags(std::string_view text);
 /// Replaces colour tags by ANSI escape sequences (named colours and #rrggbb[aa]).
 std::string ColourTagsToAnsi(std::string_view text);
 
-/// Positional formatting as "{0} of {1}": each `{n}` is replaced by the n-th argument.
+/// Positional formatting as "{0} of {1}": each `{n}` is replaced by the n-th argument; a brace
+/// group that is not an index of an argument stays as written.
 std::string FormatIndexed(std::string_view pattern, const std::vector<std::string>& args);
 
 inline std::string ToLogString(const std::string& s) { return s; }
 inline std::string ToLogString(std::string_view s) { return std::string(s); }
 inline std::string ToLogString(const char* s) { return s; }
+/// "True" or "False".
+std::string ToLogString(bool b);
+/// Shortest text that reads back as the same value ("0.5", not "0.500000").
+std::string ToLogString(double v);
+std::string ToLogString(float v);
 template <typename T>
-    requires std::is_arithmetic_v<T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 std::string ToLogString(T v) {
     return std::to_string(v);
 }
@@ -112,6 +119,5 @@ template <typename... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     return FormatIndexed(pattern, {ToLogString(args)...});
 }
-
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/async/Task.h"
 
 namespace corvane::commands {
 
-/// One step of a signal-bound sequence.
-class ICommand {
+/// One step of a signal-bound sequence. Commands are created as shared objects, so a step
+/// that starts work outliving its `Execute` call can keep itself alive.
+class ICommand : public std::enable_shared_from_this<ICommand> {
 public:
     virtual ~ICommand() = default;
     virtual bool IsCanceled() const = 0;

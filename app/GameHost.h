@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Subscription.h"
+#include "engine/resources/SceneManager.h"
+
+namespace engine {
+class Container;
+}
+
+namespace app {
+
+struct HostOptions {
+    /// Manual clock (tests) or the real one (the game).
+    bool manualClock = false;
+    uint32_t seed = 5489u;
+    std::string dataFolder;
+    std::string version = "0.0.0";
+};
+
+/// The whole program around one engine: registers the program, opens the "Splash" scene and
+/// lets the real start-up path run frame by frame.
+class GameHost {
+public:
+    explicit GameHost(HostOptions options);
+    ~GameHost();
+
+    engine::Engine& Engine() { return *engine_; }
+    engine::SceneManager& Scenes() { return *scenes_; }
+    /// The application container once the loader scene's context ran, else null.
+    engine::Container* AppContainer() const;
+    bool GameSceneLoaded() const { return gameSceneLoaded_; }
+
+    /// Manual clock only: runs frames of `dt` until `done()` or `maxFrames`; true when done.
+    template <typename F>
+    bool RunUntil(F done, int maxFrames, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            Step(dt);
+        }
+        return done();
+    }
+    void Step(double dt);
+
+private:
+    void Observe();
+
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::SceneManager> scenes_;
+    engine::Subscription observer_;
+    engine::Subscription gameSceneLoadedLog_;
+    bool gameSceneLoaded_ = false;
+};
+
+}  // namespace app

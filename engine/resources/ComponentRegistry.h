@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/resources/Fields.h"
+
+namespace engine {
+
+/// Writes a template's decoded "fields" into a fresh component of the registered type.
+using ComponentSetter = std::function<void(Component&, detail::Refs)>;
+
+/// What templates need to create a component type by name.
+struct ComponentType {
+    std::string name;
+    std::type_index type;
+    /// From `Component::CallbacksOf`.
+    uint8_t callbacks = 0;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    /// Decodes a "fields" object once; the setter is applied per instance.
+    ComponentSetter (*compile)(const detail::JsonView& fields) = nullptr;
+};
+
+/// Component types that templates may name. Types register explicitly at start-up (a function
+/// of each module), since static libraries drop unreferenced static initialisers.
+class ComponentRegistry {
+public:
+    /// The process-wide registry.
+    static ComponentRegistry& Global();
+
+    /// Registers T (default-constructible, optionally with a static `Describe`) under `name`.
+    /// Registering the same name and type again does nothing; the same name with another type
+    /// is a `std::logic_error`.
+    template <typename T>
+    void Register(std::string name) {
+        static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
+                      "a registered component is a default-constructible Component");
+        Add(ComponentType{std::move(name), typeid(T), Component::CallbacksOf<T>(),
+                          [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+                          &CompileFields<T>});
+    }
+    void Add(ComponentType type);
+
+    /// Null when unknown.
+    const ComponentType* Find(std::string_view name) const;
+    const ComponentType* Find(std::type_index type) const;
+    size_t Size() const { return types_.size(); }
+
+    /// The registered name of a type, else its demangled C++ name (for messages).
+    static std::string TypeName(std::type_index type);
+
+private:
+    template <typename T>
+    static ComponentSetter CompileFields(const detail::JsonView& fields) {
+        if constexpr (detail::Described<T>) {
+            return [set = detail::Compile<T>(fields)](Component& c, detail::Refs refs) {
+                set(static_cast<T&>(c), refs);
+            };
+        } else {
+            fields.WarnUnknownKeys({});
+            return {};
+        }
+    }
+
+    std::vector<std::unique_ptr<ComponentType>> types_;
+};
+
+}  // namespace engine

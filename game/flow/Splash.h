@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game::flow {
+
+/// The view a splash drives.
+class SplashView : public engine::Component {
+public:
+    virtual void Init() {}
+    virtual void Show(std::function<void()> onComplete, float duration) = 0;
+    virtual void Remove(std::function<void()> onComplete, float duration) = 0;
+};
+
+/// Shows its object at once and hides it at once; ignores `duration` and never calls back.
+class SimpleSplash : public SplashView {
+public:
+    void Show(std::function<void()> onComplete, float duration) override;
+    void Remove(std::function<void()> onComplete, float duration) override;
+};
+
+class ISplash {
+public:
+    virtual ~ISplash() = default;
+    virtual void Init() = 0;
+    virtual void Show(std::function<void()> onComplete, float duration) = 0;
+    virtual void Remove(std::function<void()> onComplete, float duration) = 0;
+    void Show(float duration) {
+        Show([] {}, duration);
+    }
+    void Remove(float duration) {
+        Remove([] {}, duration);
+    }
+};
+
+/// Drives the first `SplashView` of the loaded scenes.
+class Splash : public ISplash {
+public:
+    using ISplash::Remove;
+    using ISplash::Show;
+    /// Finds the view (hidden ones included) and initialises it; no view is an error.
+    void Init() override;
+    void Show(std::function<void()> onComplete, float duration) override;
+    void Remove(std::function<void()> onComplete, float duration) override;
+
+    SplashView* View() const { return view_.Get(); }
+
+private:
+    SplashView& Require() const;
+    engine::Handle<SplashView> view_;
+};
+
+}  // namespace game::flow

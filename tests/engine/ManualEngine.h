@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace enginetest {
+
+/// Options of an engine on a manual clock with one pool thread.
+inline engine::EngineOptions ManualOptions(uint32_t seed = 5489u) {
+    engine::EngineOptions options;
+    options.clock = std::make_unique<engine::ManualClock>();
+    options.poolThreads = 1;
+    options.seed = seed;
+    return options;
+}
+
+/// An engine on a manual clock with the log captured; frames are 0.02 s unless told.
+class ManualEngineTest : public ::testing::Test {
+protected:
+    void Frame(double dt = 0.02) { engine.Advance(dt); }
+    void Frames(int count, double dt = 0.02) { engine.Advance(dt, count); }
+    int64_t FrameCount() const { return engine.GetTime().frameCount; }
+
+    engine::ScopedLogCapture log;
+    engine::Engine engine{ManualOptions()};
+    engine::World& world = engine.GetWorld();
+};
+
+/// Lines noted by test components and coroutines, read and cleared by `Take`.
+struct Journal {
+    std::vector<std::string> lines;
+    void Note(std::string line) { lines.push_back(std::move(line)); }
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+};
+
+}  // namespace enginetest

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "app/GameHost.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameStartedAwaiter.h"
+#include "game/flow/Splash.h"
+
+namespace {
+
+class BootTest : public ::testing::Test {
+protected:
+    BootTest() {
+        engine::Resources::SetRoot(BOWHOLD_ASSETS);
+        app::HostOptions options;
+        options.manualClock = true;
+        options.version = "1.2.3";
+        host_ = std::make_unique<app::GameHost>(options);
+    }
+    bool Loaded(const char* name) { return host_->Scenes().IsLoaded(name); }
+
+    engine::ScopedLogCapture log_;
+    std::unique_ptr<app::GameHost> host_;
+};
+
+TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
+    ASSERT_TRUE(host_->RunUntil([&] { return host_->GameSceneLoaded(); }, 600));
+    EXPECT_TRUE(Loaded("Loader"));
+    EXPECT_TRUE(Loaded("Game"));
+    EXPECT_FALSE(Loaded("Splash"));
+    EXPECT_EQ(host_->Scenes().GetActiveScene()->GetName(), "Game");
+    EXPECT_TRUE(log_.Sink().Contains(
+        engine::LogLevel::Info,
+        "<color=green>Active modules ordered by priority: Corvane.Core, Game.Flow</color>"));
+
+    auto awaiter = host_->AppContainer()->Resolve<game::flow::GameStartedAwaiter>();
+    EXPECT_TRUE(awaiter->GameStarted());
+    int ran = 0;
+    awaiter->ExecuteAfterGameStarted([&] { ++ran; });
+    EXPECT_EQ(ran, 1) << "after the announcement an action runs at once";
+
+    auto splash = std::dynamic_pointer_cast<game::flow::Splash>(
+        host_->AppContainer()->Resolve<game::flow::ISplash>());
+    ASSERT_NE(splash->View(), nullptr);
+    EXPECT_FALSE(splash->View()->GetGameObject().ActiveSelf())
+        << "the simple splash is hidden at once";
+    for (const auto& entry : log_.Sink().Entries()) {
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    }
+}
+
+TEST_F(BootTest, LoaderSceneSurvivesAndTheVersionLabelShowsTheVersion) {
+    ASSERT_TRUE(host_->RunUntil([&] { return host_->GameSceneLoaded(); }, 600));
+    engine::GameObject* version = host_->Engine().GetWorld().Find("BuildVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetComponent<engine::Text>()->GetText(), "v1.2.3");
+}
+
+}  // namespace
