@@ -1,9 +1,30 @@
-# bowhold_module(<target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
-# One static library per module folder; the folder's parent is the include root, so
-# headers are included as "engine/core/GameObject.h".
+# bowhold_module(<target> [DEPS ...] [PRIVATE_DEPS ...])
+# Called from a module folder's CMakeLists.txt: one static library of every .cpp in the folder.
+# The repository root is the include root ("engine/core/GameObject.h"). The target is recorded
+# under its layer (the top folder) so each layer's test binary links all of its modules.
 function(bowhold_module target)
-    cmake_parse_arguments(M "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-    add_library(${target} STATIC ${M_SOURCES})
+    cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" layer "${relative}")
+    set_property(GLOBAL APPEND PROPERTY BOWHOLD_LAYER_${layer} ${target})
+endfunction()
+
+# Adds every module folder (a folder below the current one with a CMakeLists.txt).
+function(bowhold_add_modules)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    list(SORT lists)
+    foreach(list_file ${lists})
+        get_filename_component(dir ${list_file} DIRECTORY)
+        add_subdirectory(${dir})
+    endforeach()
+endfunction()
+
+# All module libraries of a layer ("engine", "framework", "game").
+function(bowhold_layer_libraries layer out)
+    get_property(libs GLOBAL PROPERTY BOWHOLD_LAYER_${layer})
+    set(${out} ${libs} PARENT_SCOPE)
 endfunction()

@@ -136,25 +136,26 @@ auto RunOnPool(F job) -> Task<std::invoke_result_t<F>> {
     Task<R> task = source.GetTask();
     // The source moves into the delivery, so the last reference to the task's state (and an
     // unobserved-error report) always goes on the main thread.
-    scheduler->Pool().Submit([scheduler, job = std::move(job), source = std::move(source)]() mutable {
-        std::function<void()> deliver;
-        try {
-            if constexpr (std::is_void_v<R>) {
-                job();
-                deliver = [source = std::move(source)]() mutable { source.TrySetResult(); };
-            } else {
-                R value = job();
-                deliver = [source = std::move(source), value = std::move(value)]() mutable {
-                    source.TrySetResult(std::move(value));
+    scheduler->Pool().Submit(
+        [scheduler, job = std::move(job), source = std::move(source)]() mutable {
+            std::function<void()> deliver;
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    job();
+                    deliver = [source = std::move(source)]() mutable { source.TrySetResult(); };
+                } else {
+                    R value = job();
+                    deliver = [source = std::move(source), value = std::move(value)]() mutable {
+                        source.TrySetResult(std::move(value));
+                    };
+                }
+            } catch (...) {
+                deliver = [source = std::move(source), error = std::current_exception()]() mutable {
+                    source.TrySetException(error);
                 };
             }
-        } catch (...) {
-            deliver = [source = std::move(source), error = std::current_exception()]() mutable {
-                source.TrySetException(error);
-            };
-        }
-        scheduler->MainThread().Post(std::move(deliver));
-    });
+            scheduler->MainThread().Post(std::move(deliver));
+        });
     return task;
 }
 

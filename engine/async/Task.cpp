@@ -66,7 +66,8 @@ void TaskStateBase::Finish() {
         try {
             callback();
         } catch (...) {
-            Log::Error("Task completion callback failed: " + DescribeError(std::current_exception()));
+            Log::Error("Task completion callback failed: " +
+                       DescribeError(std::current_exception()));
         }
     }
 }
@@ -96,7 +97,8 @@ void DestroySuspendedFrames() {
         std::coroutine_handle<> h;
         {
             std::lock_guard lock(FramesMutex());
-            if (Head() == nullptr) return;
+            if (Head() == nullptr)
+                return;
             h = Head()->handle;
         }
         h.destroy();

@@ -151,7 +151,8 @@ public:
         Awaiter(std::shared_ptr<State> s) : state(std::move(s)) {}
         Awaiter(Awaiter&&) = delete;
         ~Awaiter() {
-            if (waiting) state->RemoveContinuation(waiting);
+            if (waiting)
+                state->RemoveContinuation(waiting);
         }
     };
     Awaiter operator co_await() const {

@@ -9,7 +9,8 @@ Component::~Component() {
     // Objects can go without the destroy path (the world ending, a scene dropped whole); a
     // component never registered (detached, as a cached template) may outlive the world.
     bool registered = slot_[0] >= 0 || slot_[1] >= 0 || slot_[2] >= 0;
-    if (registered && gameObject_ != nullptr) gameObject_->GetWorld().Unregister(*this);
+    if (registered && gameObject_ != nullptr)
+        gameObject_->GetWorld().Unregister(*this);
 }
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }

@@ -34,7 +34,8 @@ struct World::RoutineEntry {
 
     ~RoutineEntry() {
         for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
-        if (Component* c = owner.Get()) --c->routineCount_;
+        if (Component* c = owner.Get())
+            --c->routineCount_;
     }
     Routine::promise_type& Top() { return stack.back().promise(); }
 };
@@ -140,7 +141,8 @@ void World::Deactivate(Component& c) {
 }
 
 void World::CallOnDestroy(Component& c) {
-    if (!c.awoken_ || c.destroyCalled_) return;
+    if (!c.awoken_ || c.destroyCalled_)
+        return;
     c.destroyCalled_ = true;
     Call(c, &Component::OnDestroy, "OnDestroy");
 }
@@ -196,7 +198,8 @@ void World::RunList(int list, void (Component::*method)(), const char* callback)
     const size_t count = lists_[list].size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = lists_[list][i];
-        if (c != nullptr && c->started_) Call(*c, method, callback);
+        if (c != nullptr && c->started_)
+            Call(*c, method, callback);
     }
     --iterating_;
     Compact();
@@ -212,7 +215,9 @@ void World::RunUpdate() {
     RunRoutines(Routine::WaitKind::NextFrame);
 }
 
-void World::RunLateUpdate() { RunList(kLate, &Component::LateUpdate, "LateUpdate"); }
+void World::RunLateUpdate() {
+    RunList(kLate, &Component::LateUpdate, "LateUpdate");
+}
 
 void World::RunEndOfFrameRoutines() { RunRoutines(Routine::WaitKind::EndOfFrame); }
 
@@ -245,7 +250,8 @@ void World::Destroy(Component* component) {
 
 void World::DestroyNow(GameObject& object) {
     // A destroy asked for from the callbacks of this one is already under way.
-    if (object.destroyRunning_) return;
+    if (object.destroyRunning_)
+        return;
     Handle<GameObject> self(&object);
     // Callbacks first (while the tree is intact), then release.
     std::vector<Handle<Component>> components;
@@ -265,7 +271,8 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     for (auto& h : components) {
-        if (Component* c = h.Get()) CallOnDestroy(*c);
+        if (Component* c = h.Get())
+            CallOnDestroy(*c);
     }
     if (GameObject* o = self.Get()) {
         o->activeInHierarchy_ = false;
@@ -274,7 +281,8 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::DestroyImmediate(GameObject* object) {
-    if (object == nullptr || object->destroyRunning_) return;
+    if (object == nullptr || object->destroyRunning_)
+        return;
     MarkDestroying(*object);
     DestroyNow(*object);
 }
@@ -292,7 +300,8 @@ void World::ProcessDestroys() {
         auto* component = static_cast<Component*>(raw);
         Handle<Component> alive(component);
         Deactivate(*component);
-        if (alive.IsAlive()) CallOnDestroy(*component);
+        if (alive.IsAlive())
+            CallOnDestroy(*component);
         if (!alive.IsAlive()) continue;
         auto& list = component->gameObject_->components_;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
@@ -407,7 +416,8 @@ void World::StopRoutine(const RoutineHandle& handle) {
 }
 
 void World::StopRoutinesOf(const Component& owner) {
-    if (owner.routineCount_ == 0) return;
+    if (owner.routineCount_ == 0)
+        return;
     for (auto& entry : routines_) {
         if (entry->owner.Get() == &owner) entry->stopped = true;
     }
@@ -479,7 +489,8 @@ void World::RunRoutines(Routine::WaitKind phase) {
             continue;
         }
         try {
-            if (WaitSatisfied(entry, phase)) StepRoutine(entry);
+            if (WaitSatisfied(entry, phase))
+                StepRoutine(entry);
         } catch (...) {
             Log::Error("Frame routine failed: " + Describe(std::current_exception()));
             entry.stopped = true;

@@ -93,7 +93,9 @@ std::string ReplaceTags(std::string_view text, bool ansi) {
 
 }  // namespace
 
-std::string ToLogString(bool b) { return b ? "True" : "False"; }
+std::string ToLogString(bool b) {
+    return b ? "True" : "False";
+}
 
 std::string ToLogString(double v) {
     char buffer[32];
@@ -118,9 +120,9 @@ std::string FormatIndexed(std::string_view pattern, const std::vector<std::strin
             size_t close = pattern.find('}', i);
             if (close != std::string_view::npos && close > i + 1) {
                 std::string_view digits = pattern.substr(i + 1, close - i - 1);
-                bool isIndex = digits.size() <= 9 && std::all_of(digits.begin(), digits.end(), [](char c) {
-                    return c >= '0' && c <= '9';
-                });
+                bool isIndex =
+                    digits.size() <= 9 && std::all_of(digits.begin(), digits.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
                 if (isIndex) {
                     size_t index = std::stoul(std::string(digits));
                     if (index < args.size()) {
@@ -221,7 +223,8 @@ ScopedLogCapture::~ScopedLogCapture() {
     std::erase(sinks, sink_);
     // The sinks found at the start come back in front; ones added meanwhile stay.
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-        if (std::find(sinks.begin(), sinks.end(), *it) == sinks.end()) sinks.insert(sinks.begin(), *it);
+        if (std::find(sinks.begin(), sinks.end(), *it) == sinks.end())
+            sinks.insert(sinks.begin(), *it);
     }
 }
 

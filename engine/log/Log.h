@@ -110,8 +110,7 @@ std::string ToLogString(bool b);
 std::string ToLogString(double v);
 std::string ToLogString(float v);
 template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-std::string ToLogString(T v) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) std::string ToLogString(T v) {
     return std::to_string(v);
 }
 

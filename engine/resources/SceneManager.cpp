@@ -11,19 +11,25 @@ SceneManager* gSceneManager = nullptr;
 }
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
-    if (gSceneManager != nullptr) throw std::logic_error("Only one SceneManager may exist at a time");
+    if (gSceneManager != nullptr)
+        throw std::logic_error("Only one SceneManager may exist at a time");
     beforeFrame_ = engine.beforeFrame.Subscribe([this] { RunPending(); });
     gSceneManager = this;
 }
 
-SceneManager::~SceneManager() { gSceneManager = nullptr; }
+SceneManager::~SceneManager() {
+    gSceneManager = nullptr;
+}
 
 SceneManager& SceneManager::Get() {
-    if (gSceneManager == nullptr) throw std::logic_error("No SceneManager exists");
+    if (gSceneManager == nullptr)
+        throw std::logic_error("No SceneManager exists");
     return *gSceneManager;
 }
 
-SceneManager* SceneManager::TryGet() { return gSceneManager; }
+SceneManager* SceneManager::TryGet() {
+    return gSceneManager;
+}
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Additive && WillBeLoaded(name)) {

@@ -28,7 +28,8 @@ struct Probe : engine::Component {
 
     void Note(const std::string& callback) {
         journal->Note(tag + "." + callback);
-        if (auto it = actions.find(callback); it != actions.end()) it->second();
+        if (auto it = actions.find(callback); it != actions.end())
+            it->second();
     }
 
     Journal* journal;
@@ -68,10 +69,12 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
     Take();
     bool spawned = false;
     a->actions["Update"] = [&] {
-        if (!std::exchange(spawned, true)) Spawn("b");
+        if (!std::exchange(spawned, true))
+            Spawn("b");
     };
     Frame();
-    EXPECT_EQ(Take(), (Lines{"a.FixedUpdate", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Lines{"a.FixedUpdate", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
     Frame();
     EXPECT_EQ(Take(), (Lines{"b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update",
                              "a.LateUpdate", "b.LateUpdate"}));
@@ -92,9 +95,9 @@ TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateGetsNoFurtherCallbacks) {
         world.Destroy(&a->GetGameObject());
     };
     Frame();
-    EXPECT_EQ(Take(), (Lines{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
-                             "c.Update", "c.LateUpdate", "b.OnDisable", "b.OnDestroy",
-                             "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Lines{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update",
+                     "c.LateUpdate", "b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
     c->actions.clear();
     EXPECT_FALSE(aObject.IsAlive());
     EXPECT_FALSE(bProbe.IsAlive());
@@ -196,7 +199,8 @@ TEST_F(LifecycleTest, StartWaitsForTheFirstEnable) {
     EXPECT_EQ(Take(), (Lines{"a.Awake"}));
     a->SetEnabled(true);
     Frame();
-    EXPECT_EQ(Take(), (Lines{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Lines{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 
     // Enabled and disabled again before its first frame: the Start waits once more.
     Probe* b = Spawn("b");
@@ -238,8 +242,8 @@ TEST_F(LifecycleTest, InactiveObjectsAreAwokenWhenFirstActive) {
     EXPECT_TRUE(Take().empty());
 
     live->SetActive(true);
-    EXPECT_EQ(Take(), (Lines{"r.Awake", "r.OnEnable", "r2.Awake", "r2.OnEnable", "c.Awake",
-                             "c.OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Lines{"r.Awake", "r.OnEnable", "r2.Awake", "r2.OnEnable", "c.Awake", "c.OnEnable"}));
     live->SetActive(false);
     live->SetActive(true);
     Lines lines = Take();
@@ -326,7 +330,9 @@ protected:
     Other* sideOther = nullptr;
 };
 
-int IdOf(const Marker* marker) { return marker != nullptr ? marker->id : 0; }
+int IdOf(const Marker* marker) {
+    return marker != nullptr ? marker->id : 0;
+}
 
 TEST_F(LookupTest, InChildrenSearchesDepthFirstAndSkipsInactive) {
     EXPECT_EQ(root->GetComponentInChildren<Other>(), sideOther);
@@ -337,7 +343,8 @@ TEST_F(LookupTest, InChildrenSearchesDepthFirstAndSkipsInactive) {
 
     auto ids = [](const std::vector<Marker*>& found) {
         std::vector<int> out;
-        for (auto* m : found) out.push_back(m->id);
+        for (auto* m : found)
+            out.push_back(m->id);
         return out;
     };
     EXPECT_EQ(ids(root->GetComponentsInChildren<Marker>()), (std::vector<int>{1}));

@@ -16,8 +16,10 @@ using engine::Subscription;
 TEST(EventTest, ListenersRunInSubscriptionOrderWithTheArguments) {
     Event<int, const std::string&> event;
     std::vector<std::string> calls;
-    Subscription a = event.Subscribe([&](int n, const std::string& s) { calls.push_back("a" + s + std::to_string(n)); });
-    Subscription b = event.Subscribe([&](int n, const std::string& s) { calls.push_back("b" + s + std::to_string(n)); });
+    Subscription a = event.Subscribe(
+        [&](int n, const std::string& s) { calls.push_back("a" + s + std::to_string(n)); });
+    Subscription b = event.Subscribe(
+        [&](int n, const std::string& s) { calls.push_back("b" + s + std::to_string(n)); });
     event.Invoke(1, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"ax1", "bx1"}));
     EXPECT_EQ(event.ListenerCount(), 2u);
@@ -28,7 +30,8 @@ TEST(EventTest, ListenerAddedDuringAnInvocationWaitsForTheNext) {
     int late = 0;
     std::optional<Subscription> added;
     Subscription first = event.Subscribe([&] {
-        if (!added) added = event.Subscribe([&] { ++late; });
+        if (!added)
+            added = event.Subscribe([&] { ++late; });
     });
     event.Invoke();
     EXPECT_EQ(late, 0);
@@ -58,11 +61,13 @@ TEST(EventTest, NestedInvocationSeesTheSameRules) {
     std::vector<int> calls;
     Subscription outer = event.Subscribe([&](int depth) {
         calls.push_back(depth);
-        if (depth == 0) event.Invoke(1);
+        if (depth == 0)
+            event.Invoke(1);
     });
     Subscription removedInside;
     Subscription remover = event.Subscribe([&](int depth) {
-        if (depth == 1) removedInside.Reset();
+        if (depth == 1)
+            removedInside.Reset();
     });
     removedInside = event.Subscribe([&](int depth) { calls.push_back(10 + depth); });
     event.Invoke(0);
@@ -74,7 +79,8 @@ TEST(EventTest, FailingListenerLeavesTheEventUsable) {
     int calls = 0;
     bool fail = true;
     Subscription thrower = event.Subscribe([&] {
-        if (fail) throw std::runtime_error("listener failed");
+        if (fail)
+            throw std::runtime_error("listener failed");
     });
     Subscription removed;
     Subscription remover = event.Subscribe([&] { removed.Reset(); });

@@ -47,7 +47,8 @@ TEST(LogTest, FormatIndexedReplacesPositionalArguments) {
     const std::vector<Case> cases = {
         {"{0} of {1}", {"a", "b"}, "a of b"},
         {"{1}{0}{1}", {"x", "y"}, "yxy"},
-        {"Command: {0} was canceled. Commands:\n{1}\nwere skipped", {"C", "D\nE"},
+        {"Command: {0} was canceled. Commands:\n{1}\nwere skipped",
+         {"C", "D\nE"},
          "Command: C was canceled. Commands:\nD\nE\nwere skipped"},
         {"{2} missing", {"a"}, "{2} missing"},
         {"{} {x} {", {"a"}, "{} {x} {"},
@@ -55,7 +56,8 @@ TEST(LogTest, FormatIndexedReplacesPositionalArguments) {
         {"{0}", {"{1}"}, "{1}"},  // arguments are not formatted again
         {"no args", {}, "no args"},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::FormatIndexed(c.pattern, c.args), c.expected) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::FormatIndexed(c.pattern, c.args), c.expected) << c.pattern;
 }
 
 TEST(LogTest, FormatConvertsArguments) {
@@ -115,7 +117,8 @@ TEST(LogTest, ScopedCaptureRestoresTheSinksItFound) {
 
 TEST(LogTest, FileSinkWritesTagFreeLines) {
     auto path = std::filesystem::temp_directory_path() /
-                ("bowhold-log-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+                ("bowhold-log-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
     std::filesystem::remove(path);
     {
         engine::ScopedLogCapture quiet;
@@ -137,10 +140,12 @@ TEST(LogTest, LoggingFromSeveralThreadsKeepsEveryEntry) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([] {
-            for (int i = 0; i < 100; ++i) engine::Log::Info("line");
+            for (int i = 0; i < 100; ++i)
+                engine::Log::Info("line");
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(capture.Sink().Entries().size(), 400u);
 }
 

@@ -31,13 +31,13 @@ TEST(MathTest, AngleBetweenVectors) {
 
 TEST(MathTest, ApproxEqualUsesTheSquaredDistance) {
     EXPECT_TRUE(engine::ApproxEqual({1, 2, 3}, {1, 2, 3}));
-    EXPECT_TRUE(engine::ApproxEqual({0, 0, 0}, {9e-6f, 0, 0}));    // 8.1e-11
+    EXPECT_TRUE(engine::ApproxEqual({0, 0, 0}, {9e-6f, 0, 0}));     // 8.1e-11
     EXPECT_FALSE(engine::ApproxEqual({0, 0, 0}, {1.1e-5f, 0, 0}));  // 1.21e-10
 }
 
 TEST(MathTest, LookRotationTurnsForward) {
-    for (Vec3 forward : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(1, 2, 3),
-                         Vec3(0, 1, 0), Vec3(0, -5, 0)}) {
+    for (Vec3 forward : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(1, 2, 3), Vec3(0, 1, 0),
+                         Vec3(0, -5, 0)}) {
         engine::Quat q = engine::LookRotation(forward);
         Vec3 turned = q * engine::kForward;
         EXPECT_NEAR(glm::length(turned - glm::normalize(forward)), 0.0f, 1e-5f) << forward.y;
@@ -51,8 +51,8 @@ TEST(MathTest, LookRotationTurnsForward) {
 }
 
 TEST(MathTest, EulerAnglesRoundTrip) {
-    for (Vec3 degrees : {Vec3(0, 0, 0), Vec3(10, 20, 30), Vec3(80, 190, 5), Vec3(0, 90, 0),
-                         Vec3(350, 0, 270)}) {
+    for (Vec3 degrees :
+         {Vec3(0, 0, 0), Vec3(10, 20, 30), Vec3(80, 190, 5), Vec3(0, 90, 0), Vec3(350, 0, 270)}) {
         engine::Quat q = engine::EulerDeg(degrees);
         engine::Quat back = engine::EulerDeg(engine::ToEulerDeg(q));
         EXPECT_GT(std::abs(glm::dot(q, back)), 1.0f - 1e-5f) << degrees.x << " " << degrees.y;

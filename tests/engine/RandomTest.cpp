@@ -11,7 +11,8 @@ namespace {
 
 std::vector<uint32_t> Draw(engine::Random& random, int count) {
     std::vector<uint32_t> out;
-    for (int i = 0; i < count; ++i) out.push_back(random.NextUInt());
+    for (int i = 0; i < count; ++i)
+        out.push_back(random.NextUInt());
     return out;
 }
 
@@ -24,7 +25,8 @@ TEST(RandomTest, SameSeedGivesTheSameSequence) {
     EXPECT_EQ(Draw(a, 50), first);
     // The generator is mt19937: its 10000th number from the default seed is fixed by the standard.
     engine::Random standard;
-    for (int i = 0; i < 9999; ++i) standard.NextUInt();
+    for (int i = 0; i < 9999; ++i)
+        standard.NextUInt();
     EXPECT_EQ(standard.NextUInt(), 4123659995u);
 }
 
@@ -59,7 +61,8 @@ TEST(RandomTest, IntRangeExcludesTheUpperBound) {
         seen.insert(v);
     }
     EXPECT_EQ(seen, (std::set<int>{-1, 0, 1, 2}));
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(random.Range(4, 5), 4);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(random.Range(4, 5), 4);
     EXPECT_EQ(random.Range(7, 7), 7);
     EXPECT_EQ(random.Range(9, 2), 9);
     for (int i = 0; i < 1000; ++i) {
@@ -74,7 +77,8 @@ TEST(RandomTest, EngineRandomFollowsTheSeedOption) {
         engine::ScopedLogCapture log;
         engine::Engine engine(enginetest::ManualOptions(1234));
         std::vector<uint32_t> drawn = Draw(engine.GetRandom(), 10);
-        if (run == 0) first = drawn;
+        if (run == 0)
+            first = drawn;
         EXPECT_EQ(drawn, first);
     }
 }

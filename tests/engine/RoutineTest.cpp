@@ -12,7 +12,9 @@ using engine::Routine;
 using enginetest::Journal;
 using Lines = std::vector<std::string>;
 
-std::string FrameText() { return std::to_string(engine::Engine::Get().GetTime().frameCount); }
+std::string FrameText() {
+    return std::to_string(engine::Engine::Get().GetTime().frameCount);
+}
 
 /// Owns routines and notes its Update and LateUpdate.
 struct Host : engine::Component {
@@ -20,7 +22,8 @@ struct Host : engine::Component {
     void Update() override { Note("update"); }
     void LateUpdate() override { Note("late"); }
     void Note(const char* line) {
-        if (journal != nullptr) journal->Note(line);
+        if (journal != nullptr)
+            journal->Note(line);
     }
 };
 
@@ -44,7 +47,8 @@ Routine AfterRealSeconds(Journal& journal, double seconds) {
 
 Routine Child(Journal& journal, bool wait) {
     journal.Note("child begins");
-    if (wait) co_await engine::WaitNextFrame{};
+    if (wait)
+        co_await engine::WaitNextFrame{};
     journal.Note("child ends " + FrameText());
 }
 
@@ -109,7 +113,8 @@ protected:
     Lines Events() {
         Lines out;
         for (auto& line : journal.Take()) {
-            if (line != "update" && line != "late" && line != "render") out.push_back(line);
+            if (line != "update" && line != "late" && line != "render")
+                out.push_back(line);
         }
         return out;
     }
@@ -135,7 +140,8 @@ TEST_F(RoutineTest, RoutineStartedInUpdateWaitsForTheNextFrame) {
         Journal* journal = nullptr;
         bool started = false;
         void Update() override {
-            if (started) return;
+            if (started)
+                return;
             started = true;
             StartRoutine(EveryFrame(*journal, "s", 1));
         }
@@ -183,7 +189,8 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
     EXPECT_EQ(Events(), (Lines{"parent ends 3"}));
 
     host->StartRoutine(Parent(journal, false));
-    EXPECT_EQ(Events(), (Lines{"parent begins", "child begins", "child ends 3", "parent resumes 3"}));
+    EXPECT_EQ(Events(),
+              (Lines{"parent begins", "child begins", "child ends 3", "parent resumes 3"}));
 }
 
 TEST_F(RoutineTest, StopByHandle) {
@@ -290,15 +297,19 @@ struct Guard {
     explicit Guard(int& counter) : counter(&counter) {}
     Guard(Guard&& other) noexcept : counter(std::exchange(other.counter, nullptr)) {}
     ~Guard() {
-        if (counter != nullptr) ++*counter;
+        if (counter != nullptr)
+            ++*counter;
     }
     int* counter;
 };
 
 Routine Forever([[maybe_unused]] Guard guard) {
-    while (true) co_await engine::WaitForSeconds{1000.0};
+    while (true)
+        co_await engine::WaitForSeconds{1000.0};
 }
-Routine ForeverParent([[maybe_unused]] Guard guard, int& counter) { co_await Forever(Guard(counter)); }
+Routine ForeverParent([[maybe_unused]] Guard guard, int& counter) {
+    co_await Forever(Guard(counter));
+}
 
 TEST(RoutineShutdownTest, SuspendedRoutinesAreDestroyedWithTheEngine) {
     int destroyed = 0;

@@ -118,20 +118,24 @@ TEST_F(SceneManagerTest, OperationsAreCheckedAgainstTheStateAfterTheQueuedOnes) 
     EXPECT_EQ(world.ObjectCount(), 2u);
 }
 
-TEST_F(SceneManagerTest, OperationQueuedDuringAFrameWaitsForTheNextOne) {
-    engine::AsyncOperation queued;
-    std::unique_ptr<engine::SceneManager> late;
-    // Subscribed before `late`, so the load is queued just before `late` runs its queue.
-    engine::Subscription queueDuringFrame = engine.beforeFrame.Subscribe([&] {
-        if (FrameCount() == 1)
-            queued = late->LoadSceneAsync("Beta", LoadSceneMode::Additive);
-    });
-    late = std::make_unique<engine::SceneManager>(engine);
-    Frame();
-    EXPECT_FALSE(queued.IsDone());
+/// Loads "Beta" from its Awake, that is while the scene queue runs.
+struct ChainLoader : engine::Component {
+    static engine::AsyncOperation& Queued() {
+        static engine::AsyncOperation op;
+        return op;
+    }
+    void Awake() override {
+        Queued() = engine::SceneManager::Get().LoadSceneAsync("Beta", LoadSceneMode::Additive);
+    }
+};
+
+TEST_F(SceneManagerTest, OperationQueuedWhileTheQueueRunsWaitsForTheNextFrame) {
+    engine::ComponentRegistry::Global().Register<ChainLoader>("Test.ChainLoader");
+    LoadNow("Chain", LoadSceneMode::Additive);
+    EXPECT_FALSE(ChainLoader::Queued().IsDone());
     EXPECT_FALSE(scenes.IsLoaded("Beta"));
     Frame();
-    EXPECT_TRUE(queued.IsDone());
+    EXPECT_TRUE(ChainLoader::Queued().IsDone());
     EXPECT_TRUE(scenes.IsLoaded("Beta"));
 }
 

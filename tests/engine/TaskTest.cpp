@@ -17,7 +17,9 @@ using engine::Task;
 using enginetest::Journal;
 using Lines = std::vector<std::string>;
 
-std::string FrameText() { return std::to_string(engine::Engine::Get().GetTime().frameCount); }
+std::string FrameText() {
+    return std::to_string(engine::Engine::Get().GetTime().frameCount);
+}
 
 /// Counts reports to the unobserved-error handler while alive.
 struct UnobservedErrors {
@@ -68,7 +70,9 @@ Task<int> FailAfterAFrame(std::string message) {
     co_return 0;
 }
 
-Task<int> AddOne(Task<int> inner) { co_return co_await inner + 1; }
+Task<int> AddOne(Task<int> inner) {
+    co_return co_await inner + 1;
+}
 
 Task<void> Catch(Task<int> inner, std::string& caught) {
     try {
@@ -93,7 +97,8 @@ template <typename T>
 void PumpUntilDone(engine::Engine& engine, const Task<T>& task) {
     for (int i = 0; i < 5000 && !task.IsDone(); ++i) {
         engine.Advance(0.02);
-        if (!task.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!task.IsDone())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(task.IsDone());
 }
@@ -175,7 +180,8 @@ TEST_F(TaskTest, TaskStartedInUpdateResumesInTheNextFrame) {
         Journal* journal = nullptr;
         Task<void> task;
         void Update() override {
-            if (!task.IsValid()) task = NoteFrames(*journal, "t", 1);
+            if (!task.IsValid())
+                task = NoteFrames(*journal, "t", 1);
         }
     };
     world.CreateObject("s")->AddComponent<Starter>()->journal = &journal;
@@ -240,10 +246,9 @@ TEST(DelayWithoutSchedulerTest, CompletesAtOnceOrOnTheTimerThread) {
     EXPECT_TRUE(immediate);
 
     std::atomic<bool> later{false};
-    {
-        Task<void> timed = wait(0.001, later);
-    }
-    for (int i = 0; i < 5000 && !later; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    { Task<void> timed = wait(0.001, later); }
+    for (int i = 0; i < 5000 && !later; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(later);
 }
 
@@ -356,7 +361,8 @@ TEST_F(TaskTest, PoolErrorComesBackOnTheMainThread) {
 
 TEST_F(TaskTest, UnobservedPoolFailureIsReportedOnTheMainThread) {
     std::thread::id reportedOn;
-    engine::SetUnobservedErrorHandler([&](std::exception_ptr) { reportedOn = std::this_thread::get_id(); });
+    engine::SetUnobservedErrorHandler(
+        [&](std::exception_ptr) { reportedOn = std::this_thread::get_id(); });
     std::atomic<bool> ran{false};
     {
         Task<void> dropped = engine::RunOnPool([&ran] {
@@ -376,7 +382,8 @@ TEST_F(TaskTest, UnobservedPoolFailureIsReportedOnTheMainThread) {
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndKeepsListOrder) {
     std::vector<CompletionSource<int>> sources(3);
     std::vector<Task<int>> tasks;
-    for (auto& s : sources) tasks.push_back(s.GetTask());
+    for (auto& s : sources)
+        tasks.push_back(s.GetTask());
     Task<std::vector<int>> all = engine::WhenAll(tasks);
     sources[2].TrySetResult(30);
     sources[0].TrySetResult(10);
@@ -391,7 +398,8 @@ TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndKeepsListOrder) {
 TEST_F(TaskTest, WhenAllRethrowsTheFirstErrorInListOrderAfterAllComplete) {
     std::vector<CompletionSource<>> sources(3);
     std::vector<Task<void>> tasks;
-    for (auto& s : sources) tasks.push_back(s.GetTask());
+    for (auto& s : sources)
+        tasks.push_back(s.GetTask());
     Task<void> all = engine::WhenAll(tasks);
     sources[2].TrySetException(std::make_exception_ptr(std::runtime_error("c")));
     sources[1].TrySetException(std::make_exception_ptr(std::runtime_error("b")));
@@ -410,7 +418,8 @@ TEST_F(TaskTest, WhenAnyCompletesWithTheFirstIndex) {
     UnobservedErrors unobserved;
     std::vector<CompletionSource<>> sources(3);
     std::vector<Task<void>> tasks;
-    for (auto& s : sources) tasks.push_back(s.GetTask());
+    for (auto& s : sources)
+        tasks.push_back(s.GetTask());
     Task<size_t> any = engine::WhenAny(tasks);
     EXPECT_FALSE(any.IsDone());
     sources[1].TrySetResult();
@@ -502,23 +511,33 @@ struct Guard {
     explicit Guard(int& counter) : counter(&counter) {}
     Guard(Guard&& other) noexcept : counter(std::exchange(other.counter, nullptr)) {}
     ~Guard() {
-        if (counter != nullptr) ++*counter;
+        if (counter != nullptr)
+            ++*counter;
     }
     int* counter;
 };
 
 Task<void> HoldNextFrame([[maybe_unused]] Guard guard) {
-    while (true) co_await engine::NextFrame{};
+    while (true)
+        co_await engine::NextFrame{};
 }
-Task<void> HoldDelay([[maybe_unused]] Guard guard) { co_await engine::Delay(100.0); }
-Task<void> HoldEndOfFrame([[maybe_unused]] Guard guard) { co_await engine::EndOfFrame{}; }
-Task<void> HoldSource([[maybe_unused]] Guard guard, Task<void> never) { co_await never; }
+Task<void> HoldDelay([[maybe_unused]] Guard guard) {
+    co_await engine::Delay(100.0);
+}
+Task<void> HoldEndOfFrame([[maybe_unused]] Guard guard) {
+    co_await engine::EndOfFrame{};
+}
+Task<void> HoldSource([[maybe_unused]] Guard guard, Task<void> never) {
+    co_await never;
+}
 Task<int> Inner([[maybe_unused]] Guard guard) {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     co_return 1;
 }
-Task<void> HoldInner([[maybe_unused]] Guard guard, int& counter) { co_await Inner(Guard(counter)); }
+Task<void> HoldInner([[maybe_unused]] Guard guard, int& counter) {
+    co_await Inner(Guard(counter));
+}
 Task<void> HoldAll([[maybe_unused]] Guard guard, Task<void> never) {
     std::vector<Task<void>> both{std::move(never), engine::CompletedTask()};
     co_await engine::WhenAll(std::move(both));
@@ -545,7 +564,8 @@ TEST(EngineShutdownTest, SuspendedCoroutinesAreDestroyedWithTheEngine) {
     }
     EXPECT_EQ(destroyed, 8);
     EXPECT_EQ(engine::detail::LiveFrameCount(), 0u);
-    for (const auto& task : tasks) EXPECT_FALSE(task.IsFailed());
+    for (const auto& task : tasks)
+        EXPECT_FALSE(task.IsFailed());
     // Completing a source after its waiter was destroyed resumes nothing.
     EXPECT_TRUE(outlives.TrySetResult());
 
@@ -566,10 +586,12 @@ TEST(DispatcherTest, RunsWorkPostedFromOtherThreadsInOrder) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            for (int i = 0; i < kItems; ++i) dispatcher.Post([&seen, t, i] { seen[t].push_back(i); });
+            for (int i = 0; i < kItems; ++i)
+                dispatcher.Post([&seen, t, i] { seen[t].push_back(i); });
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(dispatcher.Pending(), size_t{kThreads * kItems});
     EXPECT_EQ(dispatcher.Drain(), size_t{kThreads * kItems});
     for (const auto& list : seen) {
@@ -608,7 +630,8 @@ TEST(ThreadPoolTest, FinishesQueuedJobsBeforeJoining) {
     {
         engine::ThreadPool pool(2);
         EXPECT_EQ(pool.ThreadCount(), 2u);
-        for (int i = 0; i < 100; ++i) pool.Submit([&done] { ++done; });
+        for (int i = 0; i < 100; ++i)
+            pool.Submit([&done] { ++done; });
     }
     EXPECT_EQ(done, 100);
     EXPECT_GE(engine::ThreadPool().ThreadCount(), 1u);

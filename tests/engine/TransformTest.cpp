@@ -15,15 +15,17 @@ using engine::Transform;
 using engine::Vec3;
 
 ::testing::AssertionResult Near(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    if (glm::length(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
+    if (glm::length(actual - expected) <= tolerance)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-           << expected.x << ", " << expected.y << ", " << expected.z << ")";
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
 }
 
 // q and -q are the same rotation.
 ::testing::AssertionResult SameRotation(const Quat& a, const Quat& b) {
-    if (std::abs(glm::dot(a, b)) > 1.0f - 1e-5f) return ::testing::AssertionSuccess();
+    if (std::abs(glm::dot(a, b)) > 1.0f - 1e-5f)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "rotations differ, dot " << glm::dot(a, b);
 }
 
@@ -42,12 +44,14 @@ protected:
     }
     std::vector<std::string> Names(const std::vector<Transform*>& list) {
         std::vector<std::string> out;
-        for (auto* t : list) out.push_back(t->GetGameObject().GetName());
+        for (auto* t : list)
+            out.push_back(t->GetGameObject().GetName());
         return out;
     }
     std::vector<std::string> ChildNames(const Transform& parent) {
         std::vector<Transform*> list;
-        for (size_t i = 0; i < parent.ChildCount(); ++i) list.push_back(parent.GetChild(i));
+        for (size_t i = 0; i < parent.ChildCount(); ++i)
+            list.push_back(parent.GetChild(i));
         return Names(list);
     }
 };
@@ -168,7 +172,8 @@ TEST_F(TransformTest, ReparentingUpdatesActiveState) {
 
 TEST_F(TransformTest, SiblingOrder) {
     Transform& parent = Make("p");
-    for (const char* name : {"a", "b", "c", "d"}) Make(name, &parent);
+    for (const char* name : {"a", "b", "c", "d"})
+        Make(name, &parent);
     Transform& c = *parent.GetChild(2);
     EXPECT_EQ(c.GetSiblingIndex(), 2u);
     c.SetAsFirstSibling();
@@ -193,9 +198,9 @@ TEST_F(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
         Vec3 from;
         Vec3 target;
     };
-    for (const Case& c : {Case{{0, 0, 0}, {0, 0, 5}}, Case{{1, 1, 1}, {4, 5, 1}},
-                          Case{{0, 0, 0}, {-1, 0, -1}}, Case{{0, 0, 0}, {0, 10, 0}},
-                          Case{{2, 0, 0}, {2, -3, 0}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 0}, {0, 0, 5}}, Case{{1, 1, 1}, {4, 5, 1}}, Case{{0, 0, 0}, {-1, 0, -1}},
+          Case{{0, 0, 0}, {0, 10, 0}}, Case{{2, 0, 0}, {2, -3, 0}}}) {
         Transform& t = Make("looker");
         t.SetPosition(c.from);
         t.LookAt(c.target);
