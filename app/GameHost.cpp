@@ -1,15 +1,22 @@
 #include "app/GameHost.h"
 
+#include <filesystem>
+
 #include "app/Program.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "game/flow/GameStartedAwaiter.h"
 
 namespace app {
 
 GameHost::GameHost(HostOptions options) {
     RegisterProgram();
+    if (!options.dataFolder.empty()) {
+        engine::Preferences::SetShared(std::make_unique<engine::Preferences>(
+            std::filesystem::path(options.dataFolder) / "prefs.json"));
+    }
     engine::EngineOptions engineOptions;
     if (options.manualClock)
         engineOptions.clock = std::make_unique<engine::ManualClock>();
@@ -28,6 +35,7 @@ GameHost::~GameHost() {
     gameSceneLoadedLog_.Reset();
     scenes_.reset();
     engine_.reset();
+    engine::Preferences::SetShared(nullptr);
 }
 
 engine::Container* GameHost::AppContainer() const {
