@@ -80,6 +80,23 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
                              "a.LateUpdate", "b.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, ObjectCreatedDuringFixedUpdateWaitsForItsStart) {
+    Probe* a = Spawn("a");
+    Frame();
+    Take();
+    bool spawned = false;
+    a->actions["FixedUpdate"] = [&] {
+        if (!std::exchange(spawned, true))
+            Spawn("b");
+    };
+    Frame(0.04);
+    EXPECT_EQ(Take(), (Lines{"a.FixedUpdate", "b.Awake", "b.OnEnable", "a.FixedUpdate", "a.Update",
+                             "a.LateUpdate"}));
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update",
+                             "a.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateGetsNoFurtherCallbacks) {
     Probe* a = Spawn("a");
     Probe* b = Spawn("b");
@@ -406,7 +423,10 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
                                            FixedCase{0.01, 10, 5},   // every second frame
                                            FixedCase{0.05, 10, 25},  // 2, 3, 2, 3, ...
                                            FixedCase{1.0 / 60, 60, 50},
-                                           FixedCase{0.3, 4, 32}));  // capped at 8 a frame
+                                           FixedCase{0.3, 4, 32}),  // capped at 8 a frame
+                         [](const ::testing::TestParamInfo<FixedCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 using TimeTest = enginetest::ManualEngineTest;
 
@@ -425,6 +445,16 @@ TEST_F(TimeTest, TimeScaleZeroPausesGameTimeAndFixedSteps) {
     Frames(10);
     EXPECT_EQ(counter->fixed, 20);
     EXPECT_NEAR(engine.GetTime().time, 0.4, 1e-6);
+}
+
+TEST_F(TimeTest, StepsDroppedByTheCapAreNotCaughtUpLater) {
+    auto* counter = world.CreateObject("c")->AddComponent<StepCounter>();
+    Frame(0.3);
+    EXPECT_EQ(counter->fixed, 8);
+    Frame(0.02);
+    EXPECT_EQ(counter->fixed, 10);  // at most one step carries over
+    Frame(0.02);
+    EXPECT_EQ(counter->fixed, 11);
 }
 
 TEST_F(TimeTest, LongFrameIsClampedToTheMaximumDelta) {

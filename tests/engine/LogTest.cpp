@@ -115,6 +115,17 @@ TEST(LogTest, ScopedCaptureRestoresTheSinksItFound) {
     engine::Log::RemoveSink(outer);
 }
 
+TEST(LogTest, CaptureThatKeepsTheSinksDoesNotDuplicateThem) {
+    engine::ScopedLogCapture quiet;
+    {
+        engine::ScopedLogCapture loud(false);
+        engine::Log::Info("both");
+        EXPECT_EQ(loud.Sink().Entries().size(), 1u);
+    }
+    engine::Log::Info("once");
+    EXPECT_EQ(quiet.Sink().Entries().size(), 2u);
+}
+
 TEST(LogTest, FileSinkWritesTagFreeLines) {
     auto path = std::filesystem::temp_directory_path() /
                 ("bowhold-log-" +

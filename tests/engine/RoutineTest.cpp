@@ -243,6 +243,7 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutinesAtOnce) {
     Events();
     world.Destroy(&host->GetGameObject());
     world.Destroy(other);
+    EXPECT_THROW(host->StartRoutine(EveryFrame(journal, "late", 1)), std::logic_error);
     Frames(2);
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(world.RunningRoutineCount(), 0u);
