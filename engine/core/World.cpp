@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/async/Task.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -14,15 +15,6 @@ constexpr int kLate = 2;
 constexpr uint8_t kListBits[3] = {Component::kFixedUpdate, Component::kUpdate,
                                   Component::kLateUpdate};
 
-std::string Describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 }  // namespace
 
 struct World::RoutineEntry {
@@ -53,19 +45,24 @@ World::~World() {
 }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
-    auto object = CreateDetached(std::move(name));
-    GameObject* raw = object.get();
+    GameObject* raw = Place(CreateDetached(std::move(name)), parent, nullptr);
+    raw->RefreshActive();
+    return raw;
+}
+
+GameObject* World::Place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene) {
+    GameObject* raw = root.get();
     if (parent != nullptr) {
         GameObject& p = parent->GetGameObject();
         raw->parent_ = &p;
-        p.children_.push_back(std::move(object));
+        p.children_.push_back(std::move(root));
         raw->SetSceneRecursive(p.scene_);
-    } else {
-        if (active_ == nullptr) throw std::logic_error("No active scene to create " + raw->GetName());
-        raw->scene_ = active_;
-        active_->roots_.push_back(std::move(object));
+        return raw;
     }
-    raw->RefreshActive();
+    Scene* target = scene != nullptr ? scene : active_;
+    if (target == nullptr) throw std::logic_error("No scene to put " + raw->GetName() + " in");
+    target->roots_.push_back(std::move(root));
+    raw->SetSceneRecursive(target);
     return raw;
 }
 
@@ -90,18 +87,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> root, Transform* parent, S
         throw std::logic_error("Attach of an object that is not a detached root: " + root->GetName());
     }
     if (hook_) hook_(*root);
-    GameObject* raw = root.get();
-    if (parent != nullptr) {
-        GameObject& p = parent->GetGameObject();
-        raw->parent_ = &p;
-        p.children_.push_back(std::move(root));
-        raw->SetSceneRecursive(p.scene_);
-    } else {
-        Scene* target = scene != nullptr ? scene : active_;
-        if (target == nullptr) throw std::logic_error("No scene to attach " + raw->GetName());
-        target->roots_.push_back(std::move(root));
-        raw->SetSceneRecursive(target);
-    }
+    GameObject* raw = Place(std::move(root), parent, scene);
     raw->GetTransform().MarkDirty();
     raw->RefreshActive();
     return raw;
@@ -439,7 +425,7 @@ void World::StepRoutine(RoutineEntry& entry) {
             entry.stack.pop_back();
             top.destroy();
             if (error) {
-                Log::Error("Frame routine failed: " + Describe(error));
+                Log::Error("Frame routine failed: " + DescribeError(error));
                 entry.stopped = true;
             }
             continue;  // resume the parent at once
@@ -492,7 +478,7 @@ void World::RunRoutines(Routine::WaitKind phase) {
             if (WaitSatisfied(entry, phase))
                 StepRoutine(entry);
         } catch (...) {
-            Log::Error("Frame routine failed: " + Describe(std::current_exception()));
+            Log::Error("Frame routine failed: " + DescribeError(std::current_exception()));
             entry.stopped = true;
         }
     }

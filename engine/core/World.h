@@ -101,6 +101,8 @@ private:
     struct RoutineEntry;
 
     std::vector<Scene*> AllScenes() const;
+    /// Hands a detached root to `parent`, else to `scene` (the active one when null).
+    GameObject* Place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene);
     void Activate(Component& c);
     void Deactivate(Component& c);
     void Register(Component& c);
