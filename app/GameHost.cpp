@@ -7,12 +7,14 @@
 #include "engine/di/SignalBus.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/corvane/configs/RemoteConfigService.h"
 #include "game/flow/GameStartedAwaiter.h"
 
 namespace app {
 
 GameHost::GameHost(HostOptions options) {
     RegisterProgram();
+    corvane::configs::RemoteConfigService::SetDefaultUrl(options.configUrl);
     if (!options.dataFolder.empty()) {
         engine::Preferences::SetShared(std::make_unique<engine::Preferences>(
             std::filesystem::path(options.dataFolder) / "prefs.json"));
@@ -26,8 +28,8 @@ GameHost::GameHost(HostOptions options) {
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
     scenes_ = std::make_unique<engine::SceneManager>(*engine_);
     observer_ = engine_->beforeFrame.Subscribe([this] { Observe(); });
-    engine::Log::Info("<color=green>Opening scene Splash</color>");
-    scenes_->LoadSceneAsync("Splash", engine::LoadSceneMode::Single);
+    engine::Log::Info("<color=green>Opening scene " + options.firstScene + "</color>");
+    scenes_->LoadSceneAsync(options.firstScene, engine::LoadSceneMode::Single);
 }
 
 GameHost::~GameHost() {

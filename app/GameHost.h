@@ -19,6 +19,10 @@ struct HostOptions {
     uint32_t seed = 5489u;
     std::string dataFolder;
     std::string version = "0.0.0";
+    /// Remote configuration service address; empty uses the settings asset (or none).
+    std::string configUrl;
+    /// The scene opened first.
+    std::string firstScene = "Splash";
 };
 
 /// The whole program around one engine: registers the program, opens the "Splash" scene and

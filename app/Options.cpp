@@ -38,8 +38,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.frames = ParseNumber<int64_t>(arg, value(), 0);
         } else if (arg == "--seed") {
             options.seed = ParseNumber<uint32_t>(arg, value(), 0);
+        } else if (arg == "--config-url") {
+            options.configUrl = value();
         } else if (arg == "--data-dir") {
             options.dataDir = value();
+        } else if (arg == "--screenshot") {
+            options.screenshot = value();
+        } else if (arg == "--scene") {
+            options.scene = value();
+        } else if (arg == "--vsync") {
+            options.vsync = true;
         } else if (arg == "--log-level") {
             options.logLevel = value();
             if (options.logLevel != "info" && options.logLevel != "warning" &&
@@ -60,6 +68,10 @@ std::string UsageText() {
            "  --frames N         run N frames, then exit\n"
            "  --data-dir DIR     persistent data folder (default $XDG_DATA_HOME/bowhold)\n"
            "  --seed N           seed of the engine's random generator (default 5489)\n"
+           "  --scene NAME       open this scene instead of the normal start\n"
+           "  --screenshot FILE  write a PNG of the last frame (default 60 frames)\n"
+           "  --vsync            wait for the display's refresh\n"
+           "  --config-url URL   remote configuration service (http:// or https://)\n"
            "  --log-level LEVEL  info, warning or error (default info)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n";

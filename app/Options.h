@@ -23,6 +23,13 @@ struct Options {
     std::string dataDir;
     uint32_t seed = 5489u;
     std::string logLevel = "info";
+    /// Address of the remote configuration service; empty: none (or the settings asset).
+    std::string configUrl;
+    /// Write a PNG of the last frame to this path (frames run on a manual 1/60 s clock).
+    std::string screenshot;
+    /// The first scene (Single mode) instead of the normal start.
+    std::string scene;
+    bool vsync = false;
 };
 
 Options ParseOptions(const std::vector<std::string>& args);

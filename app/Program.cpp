@@ -1,8 +1,13 @@
 #include "app/Program.h"
 
+#include "engine/render/RenderComponents.h"
+#include "framework/corvane/configs/ConfigsModuleInstaller.h"
+#include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
 #include "framework/corvane/core/ModuleRegistry.h"
 #include "framework/corvane/core/Registration.h"
+#include "framework/corvane/saves/SavesInstaller.h"
+#include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
 
 namespace app {
@@ -12,11 +17,16 @@ void RegisterProgram() {
     if (registered)
         return;
     registered = true;
+    engine::RegisterRenderComponents();
     corvane::core::RegisterCoreComponents();
     game::flow::RegisterFlowComponents();
+    corvane::configs::RegisterFrameworkConfigs();
+    game::configs::RegisterGameConfigs();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
+    modules.RegisterAutoInstalled<corvane::configs::ConfigsModuleInstaller>();
+    modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
 }
 

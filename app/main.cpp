@@ -1,13 +1,21 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "app/GameHost.h"
 #include "app/Options.h"
+#include "app/SaveTool.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -19,6 +27,43 @@ engine::LogLevel ToLevel(const std::string& name) {
     return engine::LogLevel::Info;
 }
 
+/// The window and renderer of a run, destroyed before the engine.
+struct Display {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+Display OpenDisplay(engine::Engine& engine, const app::Options& options) {
+    Display display;
+    if (options.headless) {
+        display.renderer =
+            std::make_unique<engine::RenderSystem>(engine, engine::MakeNullBackend());
+        return display;
+    }
+    engine::WindowOptions windowOptions;
+    windowOptions.vsync = options.vsync;
+    display.window = std::make_unique<engine::Window>(engine, windowOptions);
+    display.renderer = std::make_unique<engine::RenderSystem>(
+        engine, engine::MakeGlBackend(display.window->Surface()));
+    return display;
+}
+
+/// Runs the frames on the manual clock, captures the last one and writes it as a PNG.
+void RunScreenshot(app::GameHost& host, engine::RenderSystem& renderer,
+                   const app::Options& options) {
+    int64_t frames = std::max<int64_t>(options.frames.value_or(60), 1);
+    for (int64_t i = 0; i < frames; ++i) {
+        if (i + 1 == frames)
+            renderer.RequestCapture();
+        host.Step(1.0 / 60.0);
+    }
+    std::optional<engine::Image> image = renderer.TakeCapture();
+    if (!image)
+        throw std::runtime_error("No frame was captured for the screenshot");
+    image->WritePng(options.screenshot);
+    engine::Log::Info("Screenshot written to " + options.screenshot);
+}
+
 int Run(const app::Options& options) {
     auto dataFolder = engine::ResolveDataFolder(options.dataDir);
     engine::Log::SetMinLevel(ToLevel(options.logLevel));
@@ -26,13 +71,23 @@ int Run(const app::Options& options) {
 
     app::HostOptions hostOptions;
     hostOptions.seed = options.seed;
+    hostOptions.configUrl = options.configUrl;
     hostOptions.version = BOWHOLD_VERSION;
     hostOptions.dataFolder = dataFolder.string();
-    engine::Log::Info("<color=green>Bowhold " BOWHOLD_VERSION " started (headless), data folder " +
+    hostOptions.manualClock = !options.screenshot.empty();
+    if (!options.scene.empty())
+        hostOptions.firstScene = options.scene;
+    engine::Log::Info(std::string("<color=green>Bowhold " BOWHOLD_VERSION " started (") +
+                      (options.headless ? "headless" : "window") + "), data folder " +
                       dataFolder.string() + "</color>");
 
     app::GameHost host(hostOptions);
     engine::Engine& engine = host.Engine();
+    Display display = OpenDisplay(engine, options);
+    if (!options.screenshot.empty()) {
+        RunScreenshot(host, *display.renderer, options);
+        return 0;
+    }
     engine.App().targetFrameRate = 60;
     auto start = std::chrono::steady_clock::now();
     engine.Run(options.frames.value_or(-1));
@@ -46,6 +101,8 @@ int Run(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "save")
+        return app::RunSaveTool({argv + 2, argv + argc}, std::cout, std::cerr);
     try {
         app::Options options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {

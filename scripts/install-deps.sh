@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libegl-dev
     libbullet-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
     libglm-dev libstb-dev libimgui-dev fonts-dejavu-core
-    xvfb xauth libgl1-mesa-dri
+    xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 
 missing=()

@@ -31,9 +31,11 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 Vec3 Camera::WorldToScreenPoint(const Vec3& world, float width, float height) const {
     Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
     Vec4 clip = ProjectionMatrix(width / height) * view;
-    if (clip.w == 0.0f) return Vec3(0.0f, 0.0f, view.z);
+    if (clip.w == 0.0f)
+        return Vec3(0.0f, 0.0f, view.z);
     Vec3 ndc = Vec3(clip) / clip.w;
-    if (clip.w < 0.0f) ndc = -ndc;
+    if (clip.w < 0.0f)
+        ndc = -ndc;
     return Vec3((ndc.x * 0.5f + 0.5f) * width, (ndc.y * 0.5f + 0.5f) * height, view.z);
 }
 
@@ -46,10 +48,21 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen, float width, float height) c
     return GetTransform().Position() + GetTransform().Rotation() * local;
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+// A world torn down whole deletes components without OnDisable.
+Camera::~Camera() {
+    std::erase(Enabled(), this);
+}
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
 
-Camera* Camera::Main() { return Enabled().empty() ? nullptr : Enabled().front(); }
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
+Camera* Camera::Main() {
+    return Enabled().empty() ? nullptr : Enabled().front();
+}
 
 }  // namespace engine

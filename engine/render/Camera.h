@@ -26,6 +26,7 @@ public:
     /// The world point at pixel (x, y) and distance `depth` in front of the camera.
     Vec3 ScreenToWorldPoint(const Vec3& screen, float width, float height) const;
 
+    ~Camera() override;
     void OnEnable() override;
     void OnDisable() override;
     /// The first enabled camera, or null.

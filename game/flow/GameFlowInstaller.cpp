@@ -4,8 +4,13 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "framework/corvane/commands/BindSignalToCommand.h"
 #include "framework/corvane/commands/SignalWrapper.h"
+#include "framework/corvane/configs/ApplyFetchedConfigsCommand.h"
+#include "framework/corvane/configs/InitConfigsFetchingCommand.h"
 #include "framework/corvane/core/StartApp.h"
 #include "framework/corvane/core/StartModulesCommand.h"
+#include "framework/corvane/saves/StartProcessingSavesCommand.h"
+#include "framework/corvane/saves/TryUnblockSavesCommand.h"
+#include "framework/corvane/saves/WaitAndApplySaveCommand.h"
 #include "game/flow/FlowViews.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/flow/SceneCommands.h"
@@ -33,7 +38,12 @@ void GameFlowInstaller::InstallBindings() {
     // The start-up sequence. The configuration and save steps join here as their modules land.
     corvane::commands::BindSignalToCommand<corvane::core::StartApp>(container)
         .To<InitSplashCommand>()
+        .To<corvane::configs::InitConfigsFetchingCommand>()
+        .To<corvane::saves::StartProcessingSavesCommand>()
         .To<corvane::core::StartModulesCommand>()
+        .To<corvane::configs::ApplyFetchedConfigsCommand>()
+        .To<corvane::saves::WaitAndApplySaveCommand>()
+        .To<corvane::saves::TryUnblockSavesCommand>()
         .To<SwitchToGameCommand>()
         .To<corvane::commands::SignalWrapper<GameSceneLoaded>>()
         .To<RemoveSplashCommand>();

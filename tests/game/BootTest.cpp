@@ -34,7 +34,8 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
     EXPECT_EQ(host_->Scenes().GetActiveScene()->GetName(), "Game");
     EXPECT_TRUE(log_.Sink().Contains(
         engine::LogLevel::Info,
-        "<color=green>Active modules ordered by priority: Corvane.Core, Game.Flow</color>"));
+        "<color=green>Active modules ordered by priority: Corvane.Core, Corvane.Configs, "
+        "Corvane.Saves, Game.Flow</color>"));
 
     auto awaiter = host_->AppContainer()->Resolve<game::flow::GameStartedAwaiter>();
     EXPECT_TRUE(awaiter->GameStarted());

@@ -1,6 +1,7 @@
 #include "framework/corvane/core/CoreInstaller.h"
 
 #include "engine/di/SignalBus.h"
+#include "framework/corvane/core/DebugOptions.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/corvane/core/FrameRoutineProvider.h"
 #include "framework/corvane/core/StartApp.h"
@@ -13,6 +14,7 @@ void CoreInstaller::InstallBindings() {
         .To<FrameRoutineProvider>()
         .FromNewComponentOnNewGameObject()
         .AsSingle();
+    container.Bind<DebugOptions>().AsSingle();
     container.Resolve<engine::SignalBus>()->DeclareSignal<StartApp>();
     if (engine::Preferences* preferences = engine::Preferences::Shared()) {
         container.Bind<engine::Preferences>().FromInstance(*preferences);

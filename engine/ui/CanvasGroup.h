@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Opacity and interaction of a UI subtree. Alphas multiply down the hierarchy; a group that is
+/// not interactable disables the buttons and toggles below it (they still catch the pointer);
+/// one that does not block raycasts lets the pointer through everything below it.
+class CanvasGroup : public Component {
+public:
+    /// 0 transparent to 1 opaque. Default 1.
+    float alpha = 1.0f;
+    /// Default true.
+    bool interactable = true;
+    /// Default true.
+    bool blocksRaycasts = true;
+    /// Stops the groups above from applying to this subtree. Default false.
+    bool ignoreParentGroups = false;
+
+    float GetAlpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value; }
+
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("alpha", &CanvasGroup::alpha);
+        f.Field("interactable", &CanvasGroup::interactable);
+        f.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+        f.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+
+UiSystem* current = nullptr;
+
+struct GroupState {
+    float alpha = 1.0f;
+    bool blocks = true;
+};
+
+GroupState ApplyGroups(const GameObject& object, GroupState inherited) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->IsEnabled())
+            continue;
+        if (group->ignoreParentGroups)
+            inherited = {};
+        inherited.alpha *= group->alpha;
+        inherited.blocks = inherited.blocks && group->blocksRaycasts;
+    }
+    return inherited;
+}
+
+void CollectTree(GameObject& object, const UiPlacement& placement, GroupState groups,
+                 const Canvas& canvas, float scale, std::vector<UiNode>& out) {
+    if (!object.ActiveInHierarchy())
+        return;
+    groups = ApplyGroups(object, groups);
+    Graphic* graphic = object.GetComponent<Graphic>();
+    if (graphic && !graphic->IsEnabled())
+        graphic = nullptr;
+    out.push_back({&object, graphic, &canvas, placement, groups.alpha, groups.blocks, scale});
+    for (const auto& child : object.Children())
+        CollectTree(*child, PlaceChild(placement, *child), groups, canvas, scale, out);
+}
+
+Component* ClickHandlerOf(GameObject* hit) {
+    for (GameObject* o = hit; o != nullptr; o = o->GetParent()) {
+        for (const auto& c : o->Components()) {
+            if (dynamic_cast<IPointerClickHandler*>(c.get()) && c->IsActiveAndEnabled())
+                return c.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world) {
+    current = this;
+}
+
+UiSystem::~UiSystem() {
+    if (current == this)
+        current = nullptr;
+}
+
+UiSystem* UiSystem::TryGet() {
+    return current;
+}
+
+std::vector<UiNode> UiSystem::Collect(const Vec2& screen) const {
+    std::vector<Canvas*> canvases = world_.FindAll<Canvas>();
+    std::erase_if(canvases, [](Canvas* c) { return !c->IsRootCanvas() || !c->IsEnabled(); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<UiNode> nodes;
+    for (Canvas* canvas : canvases) {
+        const UiPlacement root = PlaceCanvas(*canvas, screen);
+        const float scale = canvas->ScaleFactorFor(screen);
+        GameObject& object = canvas->GetGameObject();
+        GroupState groups = ApplyGroups(object, {});
+        nodes.push_back({&object, object.GetComponent<Graphic>(), canvas, root, groups.alpha,
+                         groups.blocks, scale});
+        for (const auto& child : object.Children())
+            CollectTree(*child, PlaceChild(root, *child), groups, *canvas, scale, nodes);
+    }
+    return nodes;
+}
+
+GameObject* UiSystem::Raycast(const Vec2& screen) const {
+    const std::vector<UiNode> nodes = Collect(Screen::Size());
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!it->graphic || !it->graphic->raycastTarget || !it->blocksRaycasts)
+            continue;
+        Vec2 local;
+        if (it->placement.ScreenToLocal(screen, local) && it->placement.rect.Contains(local))
+            return it->object;
+    }
+    return nullptr;
+}
+
+void UiSystem::PointerDown(const Vec2& screen) {
+    pressed_ = ClickHandlerOf(Raycast(screen));
+    pressPosition_ = screen;
+}
+
+void UiSystem::PointerUp(const Vec2& screen) {
+    Component* pressed = pressed_.Get();
+    pressed_.Reset();
+    if (pressed == nullptr || ClickHandlerOf(Raycast(screen)) != pressed)
+        return;
+    dynamic_cast<IPointerClickHandler*>(pressed)->OnPointerClick({screen, pressPosition_});
+}
+
+void UiSystem::Connect(InputSystem& input) {
+    down_ = input.onPointerDown.Subscribe([this](Vec2 p) { PointerDown(p); });
+    up_ = input.onPointerUp.Subscribe([this](Vec2 p) { PointerUp(p); });
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "framework/corvane/configs/AutoConfigurable.h"
+
+namespace corvane::configs {
+
+AutoConfigurableRegistry& AutoConfigurableRegistry::Program() {
+    static AutoConfigurableRegistry registry;
+    return registry;
+}
+
+}  // namespace corvane::configs

@@ -1,0 +1,240 @@
+#include "framework/corvane/configs/RemoteConfigService.h"
+
+#include <chrono>
+#include <mutex>
+
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace corvane::configs {
+namespace {
+
+struct RemoteConfigSettings {
+    /// Empty: no remote service.
+    std::string url;
+    static void Describe(engine::Fields<RemoteConfigSettings>& f) {
+        f.Field("url", &RemoteConfigSettings::url);
+    }
+};
+
+std::mutex& UrlMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::string& UrlOverride() {
+    static std::string url;
+    return url;
+}
+
+double Now() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+struct Transfer {
+    std::string body;
+    size_t limit = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+size_t OnData(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->limit) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
+}
+
+std::map<std::string, std::string> ParseBody(const std::string& body) {
+    nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+    if (json.is_discarded())
+        throw RemoteConfigError("Remote config response is not JSON", 0);
+    if (!json.is_object())
+        throw RemoteConfigError("Remote config response is not a JSON object", 0);
+    std::map<std::string, std::string> values;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (!it->is_string())
+            throw RemoteConfigError("Remote config value of " + it.key() + " is not a string", 0);
+        values[it.key()] = it->get<std::string>();
+    }
+    return values;
+}
+
+bool UsableUrl(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+RemoteConfigService::RemoteConfigService(RemoteConfigOptions options)
+    : state_(std::make_shared<State>()) {
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    state_->options = std::move(options);
+    LoadCacheFile(*state_);
+}
+
+RemoteConfigService::~RemoteConfigService() {
+    state_->cancel = true;
+}
+
+std::map<std::string, std::string> RemoteConfigService::Download(const RemoteConfigOptions& options,
+                                                                 const std::atomic<bool>& cancel) {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        throw RemoteConfigError("Could not create a transfer", CURLE_FAILED_INIT);
+    Transfer transfer;
+    transfer.limit = options.maxResponseBytes;
+    transfer.cancel = &cancel;
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, options.url.c_str());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnData);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    CURLcode result = curl_easy_perform(c);
+    if (transfer.tooLarge) {
+        throw RemoteConfigError(
+            engine::Format("Remote config response exceeds {0} bytes", options.maxResponseBytes),
+            CURLE_WRITE_ERROR);
+    }
+    if (result != CURLE_OK)
+        throw RemoteConfigError(
+            std::string("Remote config fetch failed: ") + curl_easy_strerror(result), result);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status != 200)
+        throw RemoteConfigError(engine::Format("Remote config server answered {0}", status),
+                                status);
+    return ParseBody(transfer.body);
+}
+
+engine::Task<void> RemoteConfigService::FetchAsync(double cacheExpirationSeconds) {
+    if (state_->hasFetched && Now() - state_->fetchedAt < cacheExpirationSeconds)
+        return engine::CompletedTask();
+    return Fetch(state_);
+}
+
+engine::Task<std::map<std::string, std::string>> RemoteConfigService::StartDownload(
+    std::shared_ptr<State> state) {
+    return engine::RunOnPool([state]() { return Download(state->options, state->cancel); });
+}
+
+engine::Task<void> RemoteConfigService::Fetch(std::shared_ptr<State> state) {
+    engine::Task<std::map<std::string, std::string>> download = StartDownload(state);
+    std::map<std::string, std::string> values = co_await download;
+    state->fetched = std::move(values);
+    state->hasFetched = true;
+    state->fetchedAt = Now();
+    SaveCacheFile(*state);
+}
+
+bool RemoteConfigService::Activate() {
+    if (!state_->hasFetched)
+        return false;
+    state_->active = state_->fetched;
+    return true;
+}
+
+std::vector<std::string> RemoteConfigService::GetKeysByPrefix(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (const auto& entry : state_->active) {
+        if (entry.first.rfind(prefix, 0) == 0)
+            keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+std::string RemoteConfigService::GetString(const std::string& key) const {
+    auto found = state_->active.find(key);
+    return found == state_->active.end() ? std::string() : found->second;
+}
+
+void RemoteConfigService::LoadCacheFile(State& state) {
+    if (state.options.cacheFile.empty())
+        return;
+    try {
+        auto text = engine::ReadFile(state.options.cacheFile);
+        if (!text)
+            return;
+        nlohmann::json json = nlohmann::json::parse(*text);
+        if (json.at("url").get<std::string>() != state.options.url)
+            return;
+        state.fetched = json.at("values").get<std::map<std::string, std::string>>();
+        state.fetchedAt = json.at("fetchedAt").get<double>();
+        state.hasFetched = true;
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("RC: ignoring unreadable remote config cache: ") +
+                             e.what());
+        state.fetched.clear();
+        state.hasFetched = false;
+    }
+}
+
+void RemoteConfigService::SaveCacheFile(const State& state) {
+    if (state.options.cacheFile.empty())
+        return;
+    try {
+        nlohmann::json json = {
+            {"url", state.options.url}, {"fetchedAt", state.fetchedAt}, {"values", state.fetched}};
+        engine::WriteFileAtomic(state.options.cacheFile, json.dump());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("RC: could not keep the fetched configs: ") + e.what());
+    }
+}
+
+void RemoteConfigService::SetDefaultUrl(std::string url) {
+    std::lock_guard lock(UrlMutex());
+    UrlOverride() = std::move(url);
+}
+
+std::string RemoteConfigService::DefaultUrl() {
+    {
+        std::lock_guard lock(UrlMutex());
+        if (!UrlOverride().empty())
+            return UrlOverride();
+    }
+    const char* path = "Settings/RemoteConfigSettings";
+    if (!engine::Resources::Exists(path))
+        return {};
+    return engine::Resources::LoadSettings<RemoteConfigSettings>(path)->url;
+}
+
+std::shared_ptr<RemoteConfigService> RemoteConfigService::CreateDefaultInstance() {
+    std::string url = DefaultUrl();
+    if (url.empty())
+        return nullptr;
+    if (!UsableUrl(url))
+        throw RemoteConfigError("Remote config address must start with http:// or https://: " + url,
+                                0);
+    RemoteConfigOptions options;
+    options.url = url;
+    if (engine::Engine* engine = engine::Engine::TryGet();
+        engine != nullptr && !engine->App().persistentDataPath.empty()) {
+        options.cacheFile = engine->App().persistentDataPath + "/remote_configs.json";
+    }
+    return std::make_shared<RemoteConfigService>(std::move(options));
+}
+
+}  // namespace corvane::configs

@@ -1,0 +1,46 @@
+#include "framework/corvane/saves/IncrementalSaveConverter.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/corvane/saves/SaveError.h"
+
+namespace corvane::saves {
+
+int ReadSerializationVersion(const SaveJson& version) {
+    if (version.is_number_integer())
+        return version.get<int>();
+    if (version.is_string()) {
+        const auto& text = version.get_ref<const std::string&>();
+        try {
+            size_t used = 0;
+            int value = std::stoi(text, &used);
+            if (used == text.size())
+                return value;
+        } catch (const std::exception&) {
+        }
+    }
+    throw SaveError("Save header has a bad serializationVersion: " + version.dump());
+}
+
+bool IncrementalSaveConverter::CanConvert(const SaveJson& json) const {
+    auto header = json.find("header");
+    if (header == json.end() || !header->is_object())
+        return false;
+    auto version = header->find("serializationVersion");
+    if (version == header->end())
+        throw SaveError("Save header has no serializationVersion");
+    return CanConvertFromVersion(ReadSerializationVersion(*version));
+}
+
+void IncrementalSaveConverter::Convert(SaveJson& json) const {
+    json["header"]["serializationVersion"] = std::to_string(GoalVersion());
+    ConvertInternal(json);
+}
+
+void DropOlderSavesConverter::ConvertInternal(SaveJson& json) const {
+    json = SaveJson::object();
+}
+
+}  // namespace corvane::saves

@@ -1,0 +1,48 @@
+#include "framework/corvane/saves/SaveDebug.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/corvane/saves/SaveContext.h"
+#include "framework/corvane/saves/SaveFiles.h"
+
+namespace corvane::saves {
+
+void ApplySaveSwitch(ISaveContext& context, bool enabled) {
+    if (!enabled) {
+        context.ApplyBehaviour(SaveBehaviour::SaveDisabled, SaveBlockingContext::Debug);
+        return;
+    }
+    const auto& blockers = context.SaveBlockers();
+    if (std::find(blockers.begin(), blockers.end(), SaveBlockingContext::Debug) != blockers.end())
+        context.ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Debug);
+}
+
+void ResetAllSaves(engine::Preferences& preferences, const SaveFiles& files, bool quit) {
+    ClearPreferences(preferences);
+    ClearSaveFile(files, quit);
+}
+
+void ClearPreferences(engine::Preferences& preferences, bool quit) {
+    preferences.DeleteAll();
+    if (quit)
+        QuitApplication();
+}
+
+void ClearSaveFile(const SaveFiles& files, bool quit) {
+    if (!files.folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(files.SaveFile(), ignored);
+    }
+    if (quit)
+        QuitApplication();
+}
+
+void QuitApplication() {
+    if (engine::Engine* engine = engine::Engine::TryGet())
+        engine->App().RequestQuit();
+}
+
+}  // namespace corvane::saves

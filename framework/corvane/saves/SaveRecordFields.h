@@ -1,0 +1,233 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/di/TypeName.h"
+#include "engine/log/Log.h"
+#include "framework/corvane/saves/SaveFieldChecks.h"
+#include "framework/corvane/saves/SaveRecordTypes.h"
+
+// How save records become JSON and back; include where records are registered. A record
+// (declared with only "SaveComponent.h" and "SaveFieldChecks.h") lists its fields once:
+//
+//   struct LevelSave : ISaveComponent {
+//       static constexpr std::string_view SaveComponent = "LevelSave";
+//       int Level = 1;
+//       template <typename F>
+//       static void Describe(F& f) { f.Field("Level", &LevelSave::Level, AtLeast{1}); }
+//   };
+//
+// Field types: bool, integers, float, double, std::string, enums (written by name when
+// `EnumNames(E)` is declared beside them), std::vector of field types and described structs.
+// A key missing from the document keeps the field's default; unknown keys are ignored. Saves
+// are outside input: a value that fails a field's checks, or a non-finite number, is replaced
+// by the field's default with a warning.
+
+namespace corvane::saves {
+
+namespace detail {
+
+template <typename T>
+class RecordWriter;
+
+template <typename M>
+concept SaveDescribed = requires(RecordWriter<M>& writer) {
+    M::Describe(writer);
+};
+template <typename M>
+concept NamedSaveEnum = std::is_enum_v<M> && requires(M e) {
+    EnumNames(e);
+};
+template <typename M>
+struct IsList : std::false_type {};
+template <typename E, typename A>
+struct IsList<std::vector<E, A>> : std::true_type {};
+
+[[noreturn]] inline void FailValue(const std::string& path, std::string_view expected) {
+    throw SaveError("Save value " + path + " is not " + std::string(expected));
+}
+
+template <typename M>
+SaveJson Encode(const M& value);
+
+template <typename T>
+class RecordWriter {
+public:
+    RecordWriter(const T& record, SaveJson& out) : record_(record), out_(out) {}
+    template <typename M, typename C, typename... Checks>
+    void Field(std::string_view name, M C::*member, const Checks&...) {
+        out_[std::string(name)] = Encode(record_.*member);
+    }
+
+private:
+    const T& record_;
+    SaveJson& out_;
+};
+
+template <typename M>
+SaveJson Encode(const M& value) {
+    if constexpr (SaveDescribed<M>) {
+        SaveJson out = SaveJson::object();
+        RecordWriter<M> writer(value, out);
+        M::Describe(writer);
+        return out;
+    } else if constexpr (IsList<M>::value) {
+        SaveJson out = SaveJson::array();
+        for (const auto& element : value)
+            out.push_back(Encode(element));
+        return out;
+    } else if constexpr (NamedSaveEnum<M>) {
+        for (const auto& entry : EnumNames(value)) {
+            if (entry.value == value)
+                return std::string(entry.name);
+        }
+        return static_cast<std::underlying_type_t<M>>(value);
+    } else if constexpr (std::is_enum_v<M>) {
+        return static_cast<std::underlying_type_t<M>>(value);
+    } else {
+        return SaveJson(value);
+    }
+}
+
+template <typename M>
+M Decode(const SaveJson& json, const std::string& path);
+
+template <typename M>
+M DecodeInteger(const SaveJson& json, const std::string& path) {
+    if (json.is_number_integer()) {
+        if (json.is_number_unsigned()) {
+            auto v = json.get<uint64_t>();
+            if (v <= static_cast<uint64_t>(std::numeric_limits<M>::max()))
+                return static_cast<M>(v);
+        } else {
+            auto v = json.get<int64_t>();
+            if (v >= static_cast<int64_t>(std::numeric_limits<M>::min()) &&
+                (v < 0 ||
+                 static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<M>::max())))
+                return static_cast<M>(v);
+        }
+        FailValue(path, "in the range of its type");
+    }
+    FailValue(path, "an integer");
+}
+
+template <typename M>
+M DecodeEnum(const SaveJson& json, const std::string& path) {
+    using U = std::underlying_type_t<M>;
+    if constexpr (NamedSaveEnum<M>) {
+        if (json.is_string()) {
+            const auto& text = json.get_ref<const std::string&>();
+            for (const auto& entry : EnumNames(M{})) {
+                if (entry.name == text)
+                    return entry.value;
+            }
+            FailValue(path, "a known name");
+        }
+    }
+    return static_cast<M>(DecodeInteger<U>(json, path));
+}
+
+template <typename T>
+class RecordReader {
+public:
+    RecordReader(T& record, const SaveJson& in, const std::string& path)
+        : record_(record), in_(in), path_(path) {}
+
+    template <typename M, typename C, typename... Checks>
+    void Field(std::string_view name, M C::*member, const Checks&... checks) {
+        auto found = in_.find(name);
+        if (found == in_.end() || found->is_null())
+            return;
+        const std::string path = path_ + "." + std::string(name);
+        M value = Decode<M>(*found, path);
+        if (IsFinite(value) && (checks(value) && ...)) {
+            record_.*member = std::move(value);
+            return;
+        }
+        engine::Log::Warning(engine::Format("Save value {0} = {1} is not valid, using {2}", path,
+                                            found->dump(), Encode(record_.*member).dump()));
+    }
+
+private:
+    template <typename M>
+    static bool IsFinite(const M& value) {
+        if constexpr (std::is_floating_point_v<M>) {
+            return std::isfinite(value);
+        } else {
+            return true;
+        }
+    }
+
+    T& record_;
+    const SaveJson& in_;
+    const std::string& path_;
+};
+
+template <typename M>
+M Decode(const SaveJson& json, const std::string& path) {
+    if constexpr (SaveDescribed<M>) {
+        if (!json.is_object())
+            FailValue(path, "an object");
+        M value{};
+        RecordReader<M> reader(value, json, path);
+        M::Describe(reader);
+        return value;
+    } else if constexpr (IsList<M>::value) {
+        if (!json.is_array())
+            FailValue(path, "an array");
+        M value;
+        for (size_t i = 0; i < json.size(); ++i)
+            value.push_back(
+                Decode<typename M::value_type>(json[i], engine::Format("{0}[{1}]", path, i)));
+        return value;
+    } else if constexpr (std::is_enum_v<M>) {
+        return DecodeEnum<M>(json, path);
+    } else if constexpr (std::is_same_v<M, bool>) {
+        if (!json.is_boolean())
+            FailValue(path, "a boolean");
+        return json.get<bool>();
+    } else if constexpr (std::is_integral_v<M>) {
+        return DecodeInteger<M>(json, path);
+    } else if constexpr (std::is_floating_point_v<M>) {
+        if (!json.is_number())
+            FailValue(path, "a number");
+        return json.get<M>();
+    } else {
+        static_assert(std::is_same_v<M, std::string>, "unsupported save record field type");
+        if (!json.is_string())
+            FailValue(path, "a text");
+        return json.get<std::string>();
+    }
+}
+
+}  // namespace detail
+
+/// Adds record type T to `types`: its key is `T::SaveComponent`.
+template <typename T>
+void RegisterSaveRecord(SaveRecordTypes& types = SaveRecordTypes::Program()) {
+    static_assert(std::is_base_of_v<ISaveComponent, T>, "a save record is an ISaveComponent");
+    static_assert(detail::SaveDescribed<T>, "a save record has a static Describe");
+    static_assert(std::is_default_constructible_v<T>, "a save record has a default constructor");
+    SaveRecordType type;
+    type.name = std::string(T::SaveComponent);
+    type.type = typeid(T);
+    type.typeName = engine::TypeName<T>();
+    type.write = [](const ISaveComponent& record) {
+        return detail::Encode(static_cast<const T&>(record));
+    };
+    type.read = [](const SaveJson& json) -> std::shared_ptr<const ISaveComponent> {
+        return std::make_shared<const T>(detail::Decode<T>(json, std::string(T::SaveComponent)));
+    };
+    type.makeInjector = [] { return std::make_unique<SaveComponentInjector<T>>(); };
+    types.Add(std::move(type));
+}
+
+}  // namespace corvane::saves

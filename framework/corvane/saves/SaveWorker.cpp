@@ -1,0 +1,87 @@
+#include "framework/corvane/saves/SaveWorker.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/async/Scheduler.h"
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
+#include "framework/corvane/saves/SaveParser.h"
+#include "framework/corvane/saves/SaveWriteLock.h"
+
+namespace corvane::saves {
+
+void SaveWorker::Inject(std::shared_ptr<ISaveParser> parser, std::shared_ptr<ISavePacker> packer,
+                        engine::Named<"Local", ISaveIoWorker> local,
+                        engine::Named<"Remote", ISaveIoWorker> remote,
+                        std::shared_ptr<SaveFiles> files) {
+    parser_ = std::move(parser);
+    packer_ = std::move(packer);
+    local_ = std::move(local.value);
+    remote_ = std::move(remote.value);
+    files_ = std::move(files);
+}
+
+void SaveWorker::Write(std::shared_ptr<const SaveData> saveData) {
+    (void)WriteAsync(std::move(saveData));
+}
+
+engine::Task<void> SaveWorker::WriteAsync(std::shared_ptr<const SaveData> saveData) {
+    // Everything the routine uses is held by its frame: the worker may go first at shutdown.
+    SaveWriteTicket ticket(SaveWriteLock::Process());
+    auto parser = parser_;
+    auto packer = packer_;
+    auto local = local_;
+    auto remote = remote_;
+    std::shared_ptr<const SaveModel> model = saveData ? saveData->Result : nullptr;
+    if (model == nullptr)
+        throw std::logic_error("A save without a model was given to the save worker");
+    std::shared_ptr<const SaveFiles> files = files_;
+    // Writes take the lock in request order, so the first save requested is the first written.
+    const bool keep = std::exchange(keepStored_, false) && !files->folder.empty();
+    std::optional<std::filesystem::path> copy;
+    if (files->writeReadableCopies && !files->folder.empty())
+        copy = files->UnpackedCopy();
+    // Awaited tasks are made in statements of their own: g++ 12 destroys temporaries of a
+    // co_await expression twice.
+    engine::Task<Bytes> packing = engine::RunOnPool([parser, packer, model, copy] {
+        SaveJson json = parser->ToJson(*model);
+        if (copy)
+            engine::WriteFileAtomic(*copy, json.dump(2));
+        return packer->Pack(json);
+    });
+    Bytes bytes = co_await packing;
+    engine::Task<void> turn = ticket.Acquire();
+    co_await turn;
+    if (keep) {
+        engine::Task<void> keeping = KeepStoredSave(*files);
+        co_await keeping;
+    }
+    engine::Task<bool> localWrite = local->Write(bytes, {});
+    co_await localWrite;
+    ticket.Release();
+    engine::Task<bool> remoteWrite = remote->Write(std::move(bytes), {});
+    co_await remoteWrite;
+}
+
+engine::Task<void> SaveWorker::KeepStoredSave(SaveFiles files) {
+    const auto from = files.SaveFile();
+    const auto to = files.KeptFile();
+    // Keeping the copy is best effort: the save itself still goes ahead.
+    try {
+        engine::Task<bool> copying = engine::RunOnPool([from, to] {
+            std::optional<std::string> bytes = engine::ReadFile(from);
+            if (bytes)
+                engine::WriteFileAtomic(to, *bytes);
+            return bytes.has_value();
+        });
+        bool kept = co_await copying;
+        if (kept)
+            engine::Log::Warning("The save file did not load cleanly; kept it as " + to.string());
+    } catch (const std::exception& error) {
+        engine::Log::Error("Could not keep the save file aside: " + std::string(error.what()));
+    }
+}
+
+}  // namespace corvane::saves

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/resources/Fields.h"
+#include "framework/corvane/configs/AutoConfigurable.h"
+
+namespace game::configs {
+
+struct UnitCost {
+    /// Enemy unit type key (names the unit template).
+    std::string type;
+    /// Coins per kill.
+    int cost = 0;
+
+    static void Describe(engine::Fields<UnitCost>& f) {
+        f.Field("type", &UnitCost::type);
+        f.Field("cost", &UnitCost::cost);
+    }
+};
+
+/// Key "coin_rewards".
+struct CoinSourceConfig {
+    std::vector<UnitCost> UnitCosts;
+    /// Coins for a completed level whose own value is 0.
+    int PerCompletedLevel = 0;
+    /// Coins for a failed level whose own value is 0.
+    int PerFailedLevel = 0;
+
+    static void Describe(engine::Fields<CoinSourceConfig>& f);
+    void Validate() const;
+};
+
+/// Config class of the coin rewards.
+class CoinRewardConfig {
+public:
+    CoinSourceConfig Coins;
+
+    /// The cost of the first entry of exactly `type`; 0 when there is none.
+    int GetUnitCost(const std::string& type) const;
+    static void DescribeConfig(corvane::configs::ConfigProperties<CoinRewardConfig>& p);
+};
+
+}  // namespace game::configs

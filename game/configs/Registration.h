@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::configs {
+
+/// Adds the game's config classes to the program's auto-configurable table.
+void RegisterGameConfigs();
+
+}  // namespace game::configs

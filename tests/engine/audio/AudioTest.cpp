@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/ManualEngine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioError.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace {
+
+using engine::AudioMixer;
+
+/// A mono 16-bit WAV of a 440 Hz tone.
+std::vector<uint8_t> ToneWav(float seconds, int rate = 22050) {
+    const auto frames = static_cast<uint32_t>(seconds * static_cast<float>(rate));
+    const uint32_t dataBytes = frames * 2;
+    std::vector<uint8_t> out(44 + dataBytes);
+    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&out[at], &v, 4); };
+    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&out[at], &v, 2); };
+    std::memcpy(&out[0], "RIFF", 4);
+    put32(4, 36 + dataBytes);
+    std::memcpy(&out[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, 1);
+    put32(24, static_cast<uint32_t>(rate));
+    put32(28, static_cast<uint32_t>(rate) * 2);
+    put16(32, 2);
+    put16(34, 16);
+    std::memcpy(&out[36], "data", 4);
+    put32(40, dataBytes);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const auto s = static_cast<int16_t>(8000.0 * std::sin(i * 2.0 * 3.14159265 * 440.0 / rate));
+        put16(44 + i * 2, static_cast<uint16_t>(s));
+    }
+    return out;
+}
+
+TEST(AudioMixerTest, ExposedParametersInDecibels) {
+    AudioMixer mixer;
+    EXPECT_EQ(mixer.ExposedParameters(), (std::vector<std::string>{"music", "sound"}));
+    struct Case {
+        float set, stored, linear;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 1.0f},     {-20.0f, -20.0f, 0.1f},  {-6.0f, -6.0f, 0.50119f},
+        {-80.0f, -80.0f, 0.0f}, {-200.0f, -80.0f, 0.0f}, {40.0f, 20.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(mixer.SetFloat("sound", c.set));
+        float db = 1.0f;
+        ASSERT_TRUE(mixer.GetFloat("sound", db));
+        EXPECT_FLOAT_EQ(db, c.stored);
+        EXPECT_NEAR(mixer.Linear("sound"), c.linear, 1e-4f);
+    }
+    float untouched = 1.0f;
+    ASSERT_TRUE(mixer.GetFloat("music", untouched));
+    EXPECT_FLOAT_EQ(untouched, 0.0f);
+
+    int notices = 0;
+    auto sub = mixer.onChanged.Subscribe([&] { ++notices; });
+    EXPECT_FALSE(mixer.SetFloat("master", -10.0f));
+    EXPECT_FALSE(mixer.GetFloat("master", untouched));
+    EXPECT_EQ(notices, 0);
+    EXPECT_FLOAT_EQ(AudioMixer::LinearToDecibels(0.0f), -80.0f);
+    EXPECT_NEAR(AudioMixer::LinearToDecibels(0.5f), -6.0206f, 1e-3f);
+}
+
+class AudioPlaybackTest : public enginetest::ManualEngineTest {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+
+    AudioPlaybackTest() {
+        const auto wav = ToneWav(1.0f);
+        clip = engine::AudioClip::FromMemory(wav, "tone");
+    }
+
+    engine::AudioSystem audio{&engine};
+    std::shared_ptr<engine::AudioClip> clip;
+};
+
+TEST_F(AudioPlaybackTest, ClipDecodesToItsLength) {
+    ASSERT_TRUE(audio.IsAvailable()) << "the dummy driver always opens";
+    EXPECT_NEAR(clip->Length(), 1.0f, 0.01f);
+    ASSERT_NE(clip->Chunk(), nullptr);
+    const std::vector<uint8_t> junk{1, 2, 3, 4};
+    EXPECT_THROW(engine::AudioClip::FromMemory(junk, "junk"), engine::AudioError);
+    EXPECT_THROW(engine::AudioClip::Load("Audio/Missing"), engine::AudioError);
+}
+
+TEST_F(AudioPlaybackTest, SourceWithDelaySoundsAfterTheDelayUntilTheClipEnds) {
+    auto* object = world.CreateObject("Speaker");
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    Frame(0.1);
+    source->PlayDelayed(0.5f);
+    EXPECT_TRUE(source->IsPlaying());
+    Frames(4, 0.1);
+    EXPECT_FALSE(source->IsSounding()) << "0.4 s into a 0.5 s delay";
+    Frames(2, 0.1);
+    EXPECT_TRUE(source->IsSounding());
+    EXPECT_NEAR(source->GetTime(), 0.1f, 1e-3f);
+    Frames(8, 0.1);
+    EXPECT_TRUE(source->IsPlaying());
+    Frames(2, 0.1);
+    EXPECT_FALSE(source->IsPlaying()) << "the 1 s clip ended";
+}
+
+TEST_F(AudioPlaybackTest, PitchShortensAndLoopNeverEnds) {
+    auto* source = world.CreateObject("Speaker")->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    source->pitch = 2.0f;
+    Frame(0.1);
+    source->Play();
+    Frames(4, 0.1);
+    EXPECT_TRUE(source->IsPlaying());
+    Frames(2, 0.1);
+    EXPECT_FALSE(source->IsPlaying()) << "twice the speed, half the length";
+
+    source->pitch = 1.0f;
+    source->loop = true;
+    source->Play();
+    Frames(30, 0.1);
+    EXPECT_TRUE(source->IsSounding());
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioPlaybackTest, OneShotsHonourDelayAndDuration) {
+    audio.PlayOneShot({clip, 1.0f, 1.5f, 0.2f, 0.3f, "sound"});
+    audio.PlayOneShot({clip, 1.0f, 1.0f, 0.0f, -1.0f, "sound"});
+    EXPECT_EQ(audio.ActiveOneShots(), 2u);
+    EXPECT_EQ(audio.SoundingOneShots(), 1u);
+    Frames(3, 0.1);
+    EXPECT_EQ(audio.SoundingOneShots(), 2u);
+    Frames(3, 0.1);  // 0.6 s: the first (0.2 s delay + 0.3 s) is over
+    EXPECT_EQ(audio.ActiveOneShots(), 1u);
+    Frames(5, 0.1);
+    EXPECT_EQ(audio.ActiveOneShots(), 0u);
+}
+
+TEST_F(AudioPlaybackTest, DisablingASourceStopsIt) {
+    auto* object = world.CreateObject("Speaker");
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    source->Play();
+    EXPECT_TRUE(source->IsSounding());
+    object->SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+}  // namespace
