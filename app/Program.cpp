@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
+#include "engine/camera/CameraRegistration.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/tween/TweenRegistration.h"
 #include "framework/corvane/configs/ConfigsModuleInstaller.h"
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
@@ -18,6 +20,8 @@ void RegisterProgram() {
         return;
     registered = true;
     engine::RegisterRenderComponents();
+    engine::RegisterTweenComponents();
+    engine::RegisterCameraComponents();
     corvane::core::RegisterCoreComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();
