@@ -85,12 +85,13 @@ private:
     using Interfaces = decltype(InterfacesOf<S>(0));
 
     template <typename S, typename... Is>
-    void DeclareInterfaces(std::string_view id, InterfaceList<Is...>) {
+    void DeclareInterfaces([[maybe_unused]] std::string_view id, InterfaceList<Is...>) {
         (Declare(typeid(Is), id), ...);
     }
     template <typename S, typename... Is>
     std::vector<std::pair<Event<const void*>*, const void*>> InterfaceTargets(
-        const S& signal, std::string_view id, InterfaceList<Is...>) {
+        [[maybe_unused]] const S& signal, [[maybe_unused]] std::string_view id,
+        InterfaceList<Is...>) {
         return {{&Channel(typeid(Is), id, "fire"),
                  static_cast<const void*>(static_cast<const Is*>(&signal))}...};
     }
