@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "framework/corvane/configs/RemoteConfigService.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs bowhold-config-server on a free port and reads the port from its first line.
+class ConfigServerProcess {
+public:
+    explicit ConfigServerProcess(const fs::path& dir) {
+        int out[2];
+        if (pipe(out) != 0)
+            throw std::runtime_error("pipe failed");
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            execl(BOWHOLD_CONFIG_SERVER, BOWHOLD_CONFIG_SERVER, "--dir", dir.c_str(), "--port", "0",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        output_ = fdopen(out[0], "r");
+        char line[512] = {};
+        if (std::fgets(line, sizeof line, output_) != nullptr)
+            firstLine_ = line;
+        auto colon = firstLine_.rfind(':');
+        if (colon != std::string::npos)
+            port_ = std::stoi(firstLine_.substr(colon + 1));
+    }
+    ~ConfigServerProcess() {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        if (output_ != nullptr)
+            std::fclose(output_);
+    }
+    int Port() const { return port_; }
+    const std::string& FirstLine() const { return firstLine_; }
+
+private:
+    pid_t pid_ = -1;
+    std::FILE* output_ = nullptr;
+    std::string firstLine_;
+    int port_ = 0;
+};
+
+TEST(ConfigServerTest, ServesTheFolderInTheWireFormatTheGameReads) {
+    fs::path dir =
+        fs::temp_directory_path() / ("bowhold-config-server-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "wallet_defaults.json") << R"({"coins": 500})";
+    std::ofstream(dir / "levels_order.json") << R"({"tutorial": [1]})";
+    std::ofstream(dir / "notes.md") << "not a config text";
+    {
+        ConfigServerProcess server(dir);
+        ASSERT_GT(server.Port(), 0) << "first line: " << server.FirstLine();
+        corvane::configs::RemoteConfigOptions options;
+        options.url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/";
+        std::atomic<bool> cancel{false};
+        auto values = corvane::configs::RemoteConfigService::Download(options, cancel);
+        ASSERT_EQ(values.size(), 2u);
+        EXPECT_EQ(values.at("wallet_defaults"), R"({"coins": 500})");
+        EXPECT_EQ(values.at("levels_order"), R"({"tutorial": [1]})");
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
