@@ -1,8 +1,10 @@
 #include "app/Program.h"
 
+#include "engine/audio/Registration.h"
 #include "engine/camera/CameraRegistration.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/TweenRegistration.h"
+#include "engine/ui/Registration.h"
 #include "framework/corvane/configs/ConfigsModuleInstaller.h"
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
@@ -22,6 +24,8 @@ void RegisterProgram() {
     engine::RegisterRenderComponents();
     engine::RegisterTweenComponents();
     engine::RegisterCameraComponents();
+    engine::RegisterUiComponents();
+    engine::RegisterAudioComponents();
     corvane::core::RegisterCoreComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();

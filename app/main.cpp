@@ -10,11 +10,16 @@
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -27,11 +32,32 @@ engine::LogLevel ToLevel(const std::string& name) {
     return engine::LogLevel::Info;
 }
 
-/// The window and renderer of a run, destroyed before the engine.
+/// The window, renderer, input, UI and sound of a run, destroyed before the engine (in reverse
+/// order, so the UI renderer goes while the GL context still exists).
 struct Display {
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::RenderSystem> renderer;
+    std::unique_ptr<engine::InputSystem> input;
+    std::unique_ptr<engine::UiSystem> ui;
+    std::unique_ptr<engine::UiRenderer> uiRenderer;
+    std::unique_ptr<engine::AudioSystem> audio;
+    std::unique_ptr<engine::Haptics> haptics;
 };
+
+/// Pointer input reaches the UI; with a window it comes from the window's events, the UI is
+/// drawn over the scene and sound and rumble are on.
+void OpenInteraction(Display& display, engine::Engine& engine) {
+    display.input = std::make_unique<engine::InputSystem>(&engine);
+    display.ui = std::make_unique<engine::UiSystem>(engine.GetWorld());
+    display.ui->Connect(*display.input);
+    if (!display.window)
+        return;
+    display.input->Connect(display.window->onSdlEvent);
+    display.uiRenderer = std::make_unique<engine::UiRenderer>(*display.ui);
+    display.uiRenderer->Connect(display.renderer->onOverlay);
+    display.audio = std::make_unique<engine::AudioSystem>(&engine);
+    display.haptics = engine::Haptics::WithController(&engine);
+}
 
 Display OpenDisplay(engine::Engine& engine, const app::Options& options) {
     Display display;
@@ -84,6 +110,7 @@ int Run(const app::Options& options) {
     app::GameHost host(hostOptions);
     engine::Engine& engine = host.Engine();
     Display display = OpenDisplay(engine, options);
+    OpenInteraction(display, engine);
     if (!options.screenshot.empty()) {
         RunScreenshot(host, *display.renderer, options);
         return 0;

@@ -23,15 +23,15 @@ float ChunkSeconds(const Mix_Chunk& chunk, const AudioDevice& device) {
 
 /// Length from a WAV header, for clips loaded without a device.
 float WavSeconds(SDL_RWops* rw) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(rw, 0, &spec, &buffer, &length) == nullptr)
+    if (SDL_LoadWAV_RW(rw, 0, &wav, &buffer, &length) == nullptr)
         return 0.0f;
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frameBytes > 0 && spec.freq > 0
-               ? static_cast<float>(length / frameBytes) / static_cast<float>(spec.freq)
+    const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    return frameBytes > 0 && wav.freq > 0
+               ? static_cast<float>(length / frameBytes) / static_cast<float>(wav.freq)
                : 0.0f;
 }
 

@@ -37,7 +37,8 @@ struct OneShot {
 /// driver), scaled by the main `AudioMixer`. Without any device every call is a silent no-op
 /// (one warning at start). Pitch other than 1 resamples the clip (linear interpolation), so
 /// it changes speed and length together as a tape would. One-shot and source timing follow
-/// the engine's unscaled clock, so a manual clock drives them in tests. One exists at a time.
+/// the engine's unscaled clock, so a manual clock drives them in tests. One exists at a time;
+/// it goes before the engine it hooks into.
 class AudioSystem {
 public:
     /// Opens the device; hooks into `engine`'s frame (the current engine by default).

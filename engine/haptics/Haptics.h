@@ -22,7 +22,7 @@ struct HapticPattern {
 
 /// Vibrations through controller rumble: intensity drives both motors, sharpness shifts it
 /// from the low to the high one. Without a device every call does nothing. Patterns advance
-/// on the engine's unscaled clock before each frame.
+/// on the engine's unscaled clock before each frame; it goes before that engine.
 class Haptics {
 public:
     /// Uses `device` (null: no vibration) and hooks into `engine`'s frame (the current engine

@@ -65,18 +65,18 @@ InputAction& InputAction::AddBinding(std::string path, std::string interactions,
 void InputAction::Rebuild() {
     states_.assign(bindings_.size(), {});
     for (size_t i = 0; i < bindings_.size(); ++i) {
-        const std::string spec =
+        const std::string text =
             Lower(bindings_[i].interactions.empty() ? interactions_ : bindings_[i].interactions);
         Interaction& it = states_[i].interaction;
-        if (spec.starts_with("tap")) {
+        if (text.starts_with("tap")) {
             it = {Interaction::Kind::Tap, 0.2};
-        } else if (spec.starts_with("hold")) {
+        } else if (text.starts_with("hold")) {
             it = {Interaction::Kind::Hold, 0.4};
-        } else if (spec.starts_with("press")) {
+        } else if (text.starts_with("press")) {
             it = {Interaction::Kind::Press, 0.0};
         }
-        if (const size_t eq = spec.find("duration="); eq != std::string::npos)
-            it.duration = std::atof(spec.c_str() + eq + 9);
+        if (const size_t eq = text.find("duration="); eq != std::string::npos)
+            it.duration = std::atof(text.c_str() + eq + 9);
     }
 }
 

@@ -117,7 +117,8 @@ Vec2 InputSystem::ToScreen(uint32_t windowId, float x, float y) const {
 Vec2 InputSystem::FingerToScreen(uint32_t windowId, float x, float y) const {
     SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr;
     int w = screenWidth_, h = screenHeight_;
-    if (window != nullptr) SDL_GL_GetDrawableSize(window, &w, &h);
+    if (window != nullptr)
+        SDL_GL_GetDrawableSize(window, &w, &h);
     return {x * static_cast<float>(w), (1.0f - y) * static_cast<float>(h)};
 }
 
@@ -130,37 +131,14 @@ void InputSystem::Feed(const void* sdlEvent) {
                                      static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID)
-                break;
-            const Vec2 p = ToScreen(e.button.windowID, static_cast<float>(e.button.x),
-                                    static_cast<float>(e.button.y));
-            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (e.button.button == SDL_BUTTON_LEFT)
-                SetMouseButton(MouseButton::Left, down, p);
-            if (e.button.button == SDL_BUTTON_RIGHT)
-                SetMouseButton(MouseButton::Right, down, p);
-            if (e.button.button == SDL_BUTTON_MIDDLE)
-                SetMouseButton(MouseButton::Middle, down, p);
+        case SDL_MOUSEBUTTONUP:
+            FeedMouseButton(sdlEvent);
             break;
-        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-            if (finger_ >= 0 && e.tfinger.fingerId != finger_)
-                break;
-            const Vec2 p = FingerToScreen(e.tfinger.windowID, e.tfinger.x, e.tfinger.y);
-            if (e.type == SDL_FINGERDOWN) {
-                finger_ = e.tfinger.fingerId;
-                PressPointer(p, PointerSource::Touch);
-            } else if (e.type == SDL_FINGERUP) {
-                finger_ = -1;
-                ReleasePointer(p, PointerSource::Touch);
-            } else {
-                MovePointer(p, PointerSource::Touch);
-            }
+        case SDL_FINGERMOTION:
+            FeedFinger(sdlEvent);
             break;
-        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat == 0)
@@ -168,6 +146,36 @@ void InputSystem::Feed(const void* sdlEvent) {
             break;
         default:
             break;
+    }
+}
+
+void InputSystem::FeedMouseButton(const void* sdlEvent) {
+    const auto& e = static_cast<const SDL_Event*>(sdlEvent)->button;
+    if (e.which == SDL_TOUCH_MOUSEID)
+        return;
+    const Vec2 p = ToScreen(e.windowID, static_cast<float>(e.x), static_cast<float>(e.y));
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    if (e.button == SDL_BUTTON_LEFT)
+        SetMouseButton(MouseButton::Left, down, p);
+    if (e.button == SDL_BUTTON_RIGHT)
+        SetMouseButton(MouseButton::Right, down, p);
+    if (e.button == SDL_BUTTON_MIDDLE)
+        SetMouseButton(MouseButton::Middle, down, p);
+}
+
+void InputSystem::FeedFinger(const void* sdlEvent) {
+    const auto& e = static_cast<const SDL_Event*>(sdlEvent)->tfinger;
+    if (finger_ >= 0 && e.fingerId != finger_)
+        return;
+    const Vec2 p = FingerToScreen(e.windowID, e.x, e.y);
+    if (e.type == SDL_FINGERDOWN) {
+        finger_ = e.fingerId;
+        PressPointer(p, PointerSource::Touch);
+    } else if (e.type == SDL_FINGERUP) {
+        finger_ = -1;
+        ReleasePointer(p, PointerSource::Touch);
+    } else {
+        MovePointer(p, PointerSource::Touch);
     }
 }
 

@@ -84,6 +84,9 @@ public:
     static std::vector<InputAction*>& EnabledActions();
 
 private:
+    void FeedMouseButton(const void* sdlEvent);
+    /// Only the first finger down is the pointer, until it lifts.
+    void FeedFinger(const void* sdlEvent);
     void Notify(InputControl::Kind kind, Key key = Key::None);
     void NotifyPointerMove(PointerSource source);
     void NotifyPointerPress(PointerSource source);

@@ -23,8 +23,7 @@ TTF_Font* Native(void* font) {
 }
 
 struct Line {
-    std::vector<const TextRun*> runs;
-    std::vector<std::string> texts;
+    std::vector<TextRun> pieces;
     int width = 0;
 };
 
@@ -34,8 +33,8 @@ std::vector<Line> SplitLines(const std::vector<TextRun>& runs) {
         size_t start = 0;
         while (true) {
             const size_t nl = run.text.find('\n', start);
-            lines.back().runs.push_back(&run);
-            lines.back().texts.push_back(run.text.substr(start, nl - start));
+            lines.back().pieces.push_back(
+                {run.text.substr(start, nl - start), run.color, run.bold, run.italic});
             if (nl == std::string::npos)
                 break;
             lines.emplace_back();
@@ -43,6 +42,10 @@ std::vector<Line> SplitLines(const std::vector<TextRun>& runs) {
         }
     }
     return lines;
+}
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 void Blit(Bitmap& target, SDL_Surface* source, int x0, int y0) {
@@ -117,12 +120,23 @@ int Font::Width(const TextRun& run) const {
     return w;
 }
 
+void Font::DrawRun(Bitmap& target, const TextRun& run, int x, int y) const {
+    if (run.text.empty() || run.color.a <= 0.0f)
+        return;
+    ApplyStyle(run);
+    const SDL_Color fg{Byte(run.color.r), Byte(run.color.g), Byte(run.color.b), Byte(run.color.a)};
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(Native(font_), run.text.c_str(), fg)) {
+        Blit(target, surface, x, y);
+        SDL_FreeSurface(surface);
+    }
+}
+
 Bitmap Font::Rasterize(const std::vector<TextRun>& runs, int align) const {
     std::vector<Line> lines = SplitLines(runs);
     int width = 0;
     for (Line& line : lines) {
-        for (size_t i = 0; i < line.runs.size(); ++i)
-            line.width += Width({line.texts[i], {}, line.runs[i]->bold, line.runs[i]->italic});
+        for (const TextRun& piece : line.pieces)
+            line.width += Width(piece);
         width = std::max(width, line.width);
     }
     Bitmap bitmap;
@@ -130,25 +144,10 @@ Bitmap Font::Rasterize(const std::vector<TextRun>& runs, int align) const {
     bitmap.height = std::max(LineSkip() * static_cast<int>(lines.size()), 1);
     bitmap.rgba.assign(static_cast<size_t>(bitmap.width) * bitmap.height * 4, 0);
     for (size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
-        int x = align == 0 ? 0 : (width - line.width) / (align == 1 ? 2 : 1);
-        for (size_t i = 0; i < line.runs.size(); ++i) {
-            const TextRun& run = *line.runs[i];
-            TextRun piece{line.texts[i], run.color, run.bold, run.italic};
-            const int w = Width(piece);
-            if (!piece.text.empty() && run.color.a > 0.0f) {
-                auto byte = [](float v) {
-                    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-                };
-                SDL_Color fg{byte(run.color.r), byte(run.color.g), byte(run.color.b),
-                             byte(run.color.a)};
-                if (SDL_Surface* s =
-                        TTF_RenderUTF8_Blended(Native(font_), piece.text.c_str(), fg)) {
-                    Blit(bitmap, s, x, static_cast<int>(l) * LineSkip());
-                    SDL_FreeSurface(s);
-                }
-            }
-            x += w;
+        int x = align == 0 ? 0 : (width - lines[l].width) / (align == 1 ? 2 : 1);
+        for (const TextRun& piece : lines[l].pieces) {
+            DrawRun(bitmap, piece, x, static_cast<int>(l) * LineSkip());
+            x += Width(piece);
         }
     }
     return bitmap;

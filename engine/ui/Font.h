@@ -36,6 +36,7 @@ private:
     struct Library;
     Font(std::shared_ptr<Library> library, void* font, int size);
     void ApplyStyle(const TextRun& run) const;
+    void DrawRun(Bitmap& target, const TextRun& run, int x, int y) const;
 
     std::shared_ptr<Library> library_;
     void* font_;

@@ -105,6 +105,20 @@ bool RectTransform::ScreenPointToLocal(const Vec2& screen, Vec2& local) const {
     return Placement().ScreenToLocal(screen, local);
 }
 
+bool RectTransform::MovePivotToScreenPoint(const Vec2& screen) {
+    UiPlacement parent;
+    parent.rect = Rect{{0.0f, 0.0f}, Screen::Size()};
+    if (const GameObject* up = GetGameObject().GetParent())
+        parent = PlaceObject(*up, Screen::Size());
+    Vec2 local;
+    if (!parent.ScreenToLocal(screen, local))
+        return false;
+    const Vec2 lo = parent.rect.min + anchorMin * parent.rect.size;
+    const Vec2 hi = parent.rect.min + anchorMax * parent.rect.size;
+    anchoredPosition = local - (lo + (hi - lo) * pivot) - Vec2(GetTransform().LocalPosition());
+    return true;
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const int a = std::clamp(axis, 0, 1);
     Vec2 parentSize = Screen::Size();

@@ -47,6 +47,9 @@ public:
     UiPlacement Placement() const;
     /// Sets the width (axis 0) or height (axis 1) keeping the anchors, canvas units.
     void SetSizeWithCurrentAnchors(int axis, float size);
+    /// Sets `anchoredPosition` so that the pivot lands on a screen pixel; false when the parent
+    /// cannot map screen points (a zero scale).
+    bool MovePivotToScreenPoint(const Vec2& screen);
     /// The local point (canvas units, pivot at the origin) under a screen pixel.
     bool ScreenPointToLocal(const Vec2& screen, Vec2& local) const;
 

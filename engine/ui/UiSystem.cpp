@@ -33,14 +33,17 @@ GroupState ApplyGroups(const GameObject& object, GroupState inherited) {
     return inherited;
 }
 
+Graphic* EnabledGraphic(const GameObject& object) {
+    Graphic* graphic = object.GetComponent<Graphic>();
+    return graphic && graphic->IsEnabled() ? graphic : nullptr;
+}
+
 void CollectTree(GameObject& object, const UiPlacement& placement, GroupState groups,
                  const Canvas& canvas, float scale, std::vector<UiNode>& out) {
     if (!object.ActiveInHierarchy())
         return;
     groups = ApplyGroups(object, groups);
-    Graphic* graphic = object.GetComponent<Graphic>();
-    if (graphic && !graphic->IsEnabled())
-        graphic = nullptr;
+    Graphic* graphic = EnabledGraphic(object);
     out.push_back({&object, graphic, &canvas, placement, groups.alpha, groups.blocks, scale});
     for (const auto& child : object.Children())
         CollectTree(*child, PlaceChild(placement, *child), groups, canvas, scale, out);
@@ -82,8 +85,8 @@ std::vector<UiNode> UiSystem::Collect(const Vec2& screen) const {
         const float scale = canvas->ScaleFactorFor(screen);
         GameObject& object = canvas->GetGameObject();
         GroupState groups = ApplyGroups(object, {});
-        nodes.push_back({&object, object.GetComponent<Graphic>(), canvas, root, groups.alpha,
-                         groups.blocks, scale});
+        nodes.push_back(
+            {&object, EnabledGraphic(object), canvas, root, groups.alpha, groups.blocks, scale});
         for (const auto& child : object.Children())
             CollectTree(*child, PlaceChild(root, *child), groups, *canvas, scale, nodes);
     }

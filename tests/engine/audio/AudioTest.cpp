@@ -73,6 +73,22 @@ TEST(AudioMixerTest, ExposedParametersInDecibels) {
     EXPECT_NEAR(AudioMixer::LinearToDecibels(0.5f), -6.0206f, 1e-3f);
 }
 
+class SilentAudioTest : public enginetest::ManualEngineTest {};
+
+TEST_F(SilentAudioTest, WithoutADeviceSourcesStillKeepTime) {
+    ASSERT_EQ(engine::AudioSystem::TryGet(), nullptr);
+    const auto wav = ToneWav(0.5f);
+    auto clip = engine::AudioClip::FromMemory(wav, "tone");
+    EXPECT_EQ(clip->Chunk(), nullptr);
+    EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
+    auto* source = world.CreateObject("Speaker")->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    source->Play();
+    EXPECT_TRUE(source->IsSounding());
+    Frames(6, 0.1);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 class AudioPlaybackTest : public enginetest::ManualEngineTest {
 protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }

@@ -62,6 +62,10 @@ TEST(RichTextTest, InvisibleRunKeepsItsWidthWhenRasterised) {
     EXPECT_EQ(masked->height, shown->height);
     EXPECT_NE(masked->rgba, shown->rgba) << "the dot is not drawn";
     EXPECT_EQ(visible.Rasterize(1.0f), shown) << "unchanged labels reuse their bitmap";
+    engine::Text twoLines;
+    twoLines.SetText("a.b\n<color=red>a</color>");
+    EXPECT_EQ(twoLines.Rasterize(1.0f)->height, 2 * shown->height);
+    EXPECT_EQ(twoLines.Rasterize(1.0f)->width, shown->width);
     visible.fontSize = 64;
     EXPECT_GT(visible.Rasterize(1.0f)->width, shown->width);
 }

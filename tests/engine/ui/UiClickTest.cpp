@@ -71,6 +71,19 @@ TEST_F(UiClickTest, ClickGoesToTheTopmostElementThatTakesIt) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below"}));
 }
 
+TEST_F(UiClickTest, HigherSortingOrderCanvasesTakeClicksFirst) {
+    auto* overlay = world.CreateObject("Overlay");
+    auto* canvas = overlay->AddComponent<engine::Canvas>();
+    canvas->scaleMode = engine::CanvasScaleMode::ConstantPixelSize;
+    canvas->sortingOrder = 5;
+    ButtonAt("overlay", overlay, {100, 100});
+    ButtonAt("base", root, {100, 100});
+    Click({120, 120});
+    canvas->sortingOrder = -1;
+    Click({120, 120});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"overlay", "base"}));
+}
+
 TEST_F(UiClickTest, LabelOnAButtonPassesTheClickToTheButton) {
     auto* button = ButtonAt("button", root, {100, 100});
     Box("label", &button->GetGameObject(), {100, 100}, {100, 50}, false)

@@ -123,6 +123,20 @@ TEST_F(UiLayoutTest, ChildrenLayOutInTheirParentAndFollowTheTransform) {
     EXPECT_NEAR(local.y, 100.0f, 1e-3f);
 }
 
+TEST_F(UiLayoutTest, PivotMovesOntoAScreenPointInsideAScaledParent) {
+    engine::Screen::SetSize(800, 600);
+    canvas->scaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = {400, 300};
+    auto* parent =
+        Element(canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {30, 0});
+    auto* window = Element(&parent->GetGameObject(), {0, 1}, {0, 1}, {0.5f, 0}, {40, 20}, {0, 0});
+    window->GetTransform().SetLocalPosition({5, 5, 0});
+    ASSERT_TRUE(window->MovePivotToScreenPoint({123, 456}));
+    const Vec2 pivot = window->Placement().LocalToScreen({0, 0});
+    EXPECT_NEAR(pivot.x, 123.0f, 1e-3f);
+    EXPECT_NEAR(pivot.y, 456.0f, 1e-3f);
+}
+
 TEST_F(UiLayoutTest, SizeWithCurrentAnchorsSetsTheResultingWidth) {
     engine::Screen::SetSize(800, 600);
     auto* body = Element(canvasObject, {0, 0}, {0, 0}, {0, 0}, {400, 20}, {0, 0});
