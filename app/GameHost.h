@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -38,12 +40,18 @@ public:
     engine::Container* AppContainer() const;
     bool GameSceneLoaded() const { return gameSceneLoaded_; }
 
-    /// Manual clock only: runs frames of `dt` until `done()` or `maxFrames`; true when done.
+    /// Manual clock only: runs frames of `dt` until `done()`; true when done. Work on the thread
+    /// pool (save packing, disk writes) takes real time while frames run back to back, so after
+    /// `maxFrames` frames go on with short sleeps for up to 30 s of real time.
     template <typename F>
     bool RunUntil(F done, int maxFrames, double dt = 1.0 / 60.0) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (done())
-                return true;
+            if (done()) return true;
+            Step(dt);
+        }
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step(dt);
         }
         return done();
