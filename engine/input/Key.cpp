@@ -22,7 +22,7 @@ const std::array<std::string, static_cast<size_t>(Key::Count)>& Names() {
         for (const char* name : rest)
             n[k++] = name;
         for (int i = 0; i < 12; ++i)
-            n[static_cast<size_t>(Key::F1) + i] = "f" + std::to_string(i + 1);
+            n[static_cast<size_t>(Key::F1) + i] = std::string("f").append(std::to_string(i + 1));
         return n;
     }();
     return names;

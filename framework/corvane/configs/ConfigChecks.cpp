@@ -16,7 +16,7 @@ void ConfigChecks::Id(const std::string& id, std::string_view what) {
         return std::isalnum(c) != 0 || c == '_' || c == '-' || c == '.';
     };
     if (id.empty() || id.size() > 64 || !std::all_of(id.begin(), id.end(), safe))
-        Fail(what, "'" + id.substr(0, 64) + "' is not a valid id");
+        Fail(what, std::string("'").append(id, 0, 64).append("' is not a valid id"));
 }
 
 void ConfigChecks::Known(const std::string& id, std::span<const std::string_view> known,

@@ -21,7 +21,7 @@ void SaveScheduler::LateTick() {
     if (context_->IsBlocked()) {
         std::string names;
         for (SaveBlockingContext blocker : context_->SaveBlockers())
-            names += (names.empty() ? "" : ",") + ToString(blocker);
+            names.append(names.empty() ? "" : ",").append(ToString(blocker));
         engine::Log::Warning("Save was not performed - " + names);
         return;
     }

@@ -13,6 +13,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneManager.h"
+#include "engine/camera/CameraRegistration.h"
+#include "engine/tween/TweenRegistration.h"
+#include "engine/ui/Registration.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -26,6 +29,9 @@ protected:
         previousRoot_ = engine::Resources::Root();
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
         engine::RegisterRenderComponents();
+        engine::RegisterTweenComponents();
+        engine::RegisterCameraComponents();
+        engine::RegisterUiComponents();
         try {
             window_ =
                 std::make_unique<engine::Window>(engine, engine::WindowOptions{"test", 320, 180});
