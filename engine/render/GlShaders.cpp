@@ -70,8 +70,8 @@ void main() {
     vec3 toEye = normalize(uEye - vWorld);
     vec3 h = normalize(toEye + uToSun);
     float shininess = mix(8.0, 128.0, uSmoothness);
-    float spec = pow(max(dot(n, h), 0.0), shininess) * uSmoothness * 0.6 * step(0.0, diffuse);
-    vec3 color = uAlbedo * (ambient + uSunColor * diffuse * shadow) + uSunColor * spec * shadow;
+    float specular = pow(max(dot(n, h), 0.0), shininess) * uSmoothness * 0.6 * step(0.0, diffuse);
+    vec3 color = uAlbedo * (ambient + uSunColor * diffuse * shadow) + uSunColor * specular * shadow;
     color = mix(color, uAlbedo, uEmission);
     float d = length(uEye - vWorld);
     float f = 1.0;
