@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Subscription.h"
@@ -46,7 +46,8 @@ public:
     template <typename F>
     bool RunUntil(F done, int maxFrames, double dt = 1.0 / 60.0) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
+            if (done())
+                return true;
             Step(dt);
         }
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -10,7 +10,8 @@ Scheduler* gCurrent = nullptr;
 }
 
 Scheduler::Scheduler(unsigned poolThreads) : pool_(std::make_unique<ThreadPool>(poolThreads)) {
-    if (gCurrent != nullptr) throw std::logic_error("Only one Scheduler may exist at a time");
+    if (gCurrent != nullptr)
+        throw std::logic_error("Only one Scheduler may exist at a time");
     gCurrent = this;
 }
 
@@ -25,16 +26,22 @@ Scheduler::~Scheduler() {
     gCurrent = nullptr;
 }
 
-Scheduler* Scheduler::Current() { return gCurrent; }
+Scheduler* Scheduler::Current() {
+    return gCurrent;
+}
 
 void Scheduler::SetFrame(int64_t frame, double realTime) {
     frame_ = frame;
     realTime_ = realTime;
 }
 
-void Scheduler::QueueNextFrame(std::coroutine_handle<> h) { nextFrame_.push_back({frame_, h}); }
+void Scheduler::QueueNextFrame(std::coroutine_handle<> h) {
+    nextFrame_.push_back({frame_, h});
+}
 
-void Scheduler::QueueEndOfFrame(std::coroutine_handle<> h) { endOfFrame_.push_back(h); }
+void Scheduler::QueueEndOfFrame(std::coroutine_handle<> h) {
+    endOfFrame_.push_back(h);
+}
 
 void Scheduler::QueueTimer(int64_t milliseconds, std::coroutine_handle<> h) {
     timers_.push_back({realTime_ + static_cast<double>(milliseconds) / 1000.0, timerOrder_++, h});
@@ -52,7 +59,8 @@ void Scheduler::RunPosted() {
     std::sort(due.begin(), due.end(), [](const TimerEntry& a, const TimerEntry& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (const auto& entry : due) dispatcher_.Post([h = entry.handle] { h.resume(); });
+    for (const auto& entry : due)
+        dispatcher_.Post([h = entry.handle] { h.resume(); });
     dispatcher_.Drain();
 }
 
@@ -67,18 +75,21 @@ void Scheduler::RunNextFrameQueue() {
 void Scheduler::RunEndOfFrame() {
     auto batch = std::move(endOfFrame_);
     endOfFrame_.clear();
-    for (auto h : batch) h.resume();
+    for (auto h : batch)
+        h.resume();
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<> h) const {
     Scheduler* scheduler = Scheduler::Current();
-    if (scheduler == nullptr) throw std::logic_error("NextFrame needs a live Scheduler");
+    if (scheduler == nullptr)
+        throw std::logic_error("NextFrame needs a live Scheduler");
     scheduler->QueueNextFrame(h);
 }
 
 void EndOfFrame::await_suspend(std::coroutine_handle<> h) const {
     Scheduler* scheduler = Scheduler::Current();
-    if (scheduler == nullptr) throw std::logic_error("EndOfFrame needs a live Scheduler");
+    if (scheduler == nullptr)
+        throw std::logic_error("EndOfFrame needs a live Scheduler");
     scheduler->QueueEndOfFrame(h);
 }
 
@@ -107,7 +118,8 @@ void Delay::await_suspend(std::coroutine_handle<> h) const {
 }
 
 Task<void> WaitUntilDone(AsyncOperation op) {
-    while (!op.IsDone()) co_await NextFrame{};
+    while (!op.IsDone())
+        co_await NextFrame{};
 }
 
 }  // namespace engine

@@ -131,7 +131,8 @@ template <typename F>
 auto RunOnPool(F job) -> Task<std::invoke_result_t<F>> {
     using R = std::invoke_result_t<F>;
     Scheduler* scheduler = Scheduler::Current();
-    if (scheduler == nullptr) throw std::logic_error("RunOnPool needs a live Scheduler");
+    if (scheduler == nullptr)
+        throw std::logic_error("RunOnPool needs a live Scheduler");
     CompletionSource<R> source;
     Task<R> task = source.GetTask();
     // The source moves into the delivery, so the last reference to the task's state (and an

@@ -36,7 +36,9 @@ std::string DescribeError(std::exception_ptr error) {
     }
 }
 
-void SetUnobservedErrorHandler(UnobservedErrorHandler handler) { Handler() = std::move(handler); }
+void SetUnobservedErrorHandler(UnobservedErrorHandler handler) {
+    Handler() = std::move(handler);
+}
 
 void ReportUnobservedError(std::exception_ptr error) {
     if (Handler()) {
@@ -49,7 +51,8 @@ void ReportUnobservedError(std::exception_ptr error) {
 namespace detail {
 
 TaskStateBase::~TaskStateBase() {
-    if (error && !observed) ReportUnobservedError(error);
+    if (error && !observed)
+        ReportUnobservedError(error);
 }
 
 void TaskStateBase::Finish() {
@@ -80,15 +83,19 @@ void FrameLink::Link(std::coroutine_handle<> h) {
     std::lock_guard lock(FramesMutex());
     handle = h;
     next = Head();
-    if (next != nullptr) next->prev = this;
+    if (next != nullptr)
+        next->prev = this;
     Head() = this;
 }
 
 void FrameLink::Unlink() {
     std::lock_guard lock(FramesMutex());
-    if (prev != nullptr) prev->next = next;
-    if (next != nullptr) next->prev = prev;
-    if (Head() == this) Head() = next;
+    if (prev != nullptr)
+        prev->next = next;
+    if (next != nullptr)
+        next->prev = prev;
+    if (Head() == this)
+        Head() = next;
     prev = next = nullptr;
 }
 
@@ -108,7 +115,8 @@ void DestroySuspendedFrames() {
 size_t LiveFrameCount() {
     std::lock_guard lock(FramesMutex());
     size_t count = 0;
-    for (FrameLink* link = Head(); link != nullptr; link = link->next) ++count;
+    for (FrameLink* link = Head(); link != nullptr; link = link->next)
+        ++count;
     return count;
 }
 
@@ -126,14 +134,17 @@ Task<void> WhenAll(std::vector<Task<void>> tasks) {
         try {
             co_await task;
         } catch (...) {
-            if (!first) first = std::current_exception();
+            if (!first)
+                first = std::current_exception();
         }
     }
-    if (first) std::rethrow_exception(first);
+    if (first)
+        std::rethrow_exception(first);
 }
 
 Task<size_t> WhenAny(std::vector<Task<void>> tasks) {
-    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
+    if (tasks.empty())
+        throw std::invalid_argument("WhenAny needs at least one task");
     CompletionSource<size_t> first;
     for (size_t i = 0; i < tasks.size(); ++i) {
         tasks[i].OnCompleted([first, i]() mutable { first.TrySetResult(i); });

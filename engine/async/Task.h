@@ -43,7 +43,8 @@ struct TaskStateBase {
     void RemoveContinuation(std::coroutine_handle<> h);
     void RethrowIfFailed() {
         observed = true;
-        if (error) std::rethrow_exception(error);
+        if (error)
+            std::rethrow_exception(error);
     }
 };
 
@@ -102,7 +103,9 @@ public:
     using State = detail::TaskState<T>;
 
     struct promise_type : detail::PromiseBase<T> {
-        promise_type() { this->link.Link(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        promise_type() {
+            this->link.Link(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         ~promise_type() { this->link.Unlink(); }
         Task get_return_object() { return Task(this->state); }
         template <typename U>
@@ -121,7 +124,8 @@ public:
 
     /// The result of a completed task; rethrows its error.
     T Result() const {
-        if (!IsDone()) throw std::logic_error("Task result read before completion");
+        if (!IsDone())
+            throw std::logic_error("Task result read before completion");
         state_->RethrowIfFailed();
         return *state_->value;
     }
@@ -156,7 +160,8 @@ public:
         }
     };
     Awaiter operator co_await() const {
-        if (!state_) throw std::logic_error("await of an empty Task");
+        if (!state_)
+            throw std::logic_error("await of an empty Task");
         return Awaiter(state_);
     }
 
@@ -174,7 +179,8 @@ struct Task<void>::promise_type : detail::PromiseBase<void> {
 
 template <>
 inline void Task<void>::Result() const {
-    if (!IsDone()) throw std::logic_error("Task result read before completion");
+    if (!IsDone())
+        throw std::logic_error("Task result read before completion");
     state_->RethrowIfFailed();
 }
 
@@ -186,7 +192,8 @@ inline void Task<void>::Awaiter::await_resume() {
 
 template <typename T>
 void Task<T>::OnCompleted(std::function<void()> callback) const {
-    if (!state_) throw std::logic_error("OnCompleted of an empty Task");
+    if (!state_)
+        throw std::logic_error("OnCompleted of an empty Task");
     if (state_->done) {
         callback();
     } else {
@@ -205,24 +212,24 @@ public:
     bool IsDone() const { return state_->done; }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
-        if (state_->done) return false;
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
+        if (state_->done)
+            return false;
         std::shared_ptr<detail::TaskState<T>> keep = state_;  // a continuation may destroy *this
         keep->value.emplace(std::move(value));
         keep->Finish();
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
-        if (state_->done) return false;
+    bool TrySetResult() requires std::is_void_v<T> {
+        if (state_->done)
+            return false;
         std::shared_ptr<detail::TaskState<T>> keep = state_;
         keep->Finish();
         return true;
     }
     bool TrySetException(std::exception_ptr error) {
-        if (state_->done) return false;
+        if (state_->done)
+            return false;
         std::shared_ptr<detail::TaskState<T>> keep = state_;
         keep->error = std::move(error);
         keep->Finish();
@@ -258,10 +265,12 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
         try {
             results.push_back(co_await task);
         } catch (...) {
-            if (!first) first = std::current_exception();
+            if (!first)
+                first = std::current_exception();
         }
     }
-    if (first) std::rethrow_exception(first);
+    if (first)
+        std::rethrow_exception(first);
     co_return results;
 }
 

@@ -9,7 +9,8 @@ ThreadPool::ThreadPool(unsigned threads) {
         unsigned hw = std::thread::hardware_concurrency();
         threads = std::clamp(hw > 1 ? hw - 1 : 1u, 1u, 4u);
     }
-    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+    for (unsigned i = 0; i < threads; ++i)
+        workers_.emplace_back([this] { Work(); });
 }
 
 ThreadPool::~ThreadPool() {
@@ -18,7 +19,8 @@ ThreadPool::~ThreadPool() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& worker : workers_) worker.join();
+    for (auto& worker : workers_)
+        worker.join();
 }
 
 void ThreadPool::Submit(std::function<void()> job) {
@@ -35,7 +37,8 @@ void ThreadPool::Work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;
+            if (jobs_.empty())
+                return;
             job = std::move(jobs_.front());
             jobs_.pop();
         }

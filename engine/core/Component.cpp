@@ -13,12 +13,16 @@ Component::~Component() {
         gameObject_->GetWorld().Unregister(*this);
 }
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (gameObject_ == nullptr || !gameObject_->ActiveInHierarchy()) return;
+    if (gameObject_ == nullptr || !gameObject_->ActiveInHierarchy())
+        return;
     if (enabled) {
         gameObject_->GetWorld().Activate(*this);
     } else {
@@ -38,6 +42,8 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     gameObject_->GetWorld().StopRoutine(handle);
 }
 
-void Component::StopAllRoutines() { gameObject_->GetWorld().StopRoutinesOf(*this); }
+void Component::StopAllRoutines() {
+    gameObject_->GetWorld().StopRoutinesOf(*this);
+}
 
 }  // namespace engine

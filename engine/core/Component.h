@@ -68,7 +68,8 @@ public:
         uint8_t mask = 0;
         if (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
             mask |= kFixedUpdate;
-        if (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) mask |= kUpdate;
+        if (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>)
+            mask |= kUpdate;
         if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
             mask |= kLateUpdate;
         return mask;

@@ -12,7 +12,8 @@ Engine* gEngine = nullptr;
 Engine::Engine(EngineOptions options)
     : clock_(options.clock ? std::move(options.clock) : std::make_unique<RealClock>()),
       random_(options.seed) {
-    if (gEngine != nullptr) throw std::logic_error("Only one Engine may exist at a time");
+    if (gEngine != nullptr)
+        throw std::logic_error("Only one Engine may exist at a time");
     app_.version = options.version;
     app_.persistentDataPath = options.persistentDataPath;
     scheduler_ = std::make_unique<Scheduler>(options.poolThreads);
@@ -30,11 +31,14 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-    if (gEngine == nullptr) throw std::logic_error("No Engine exists");
+    if (gEngine == nullptr)
+        throw std::logic_error("No Engine exists");
     return *gEngine;
 }
 
-Engine* Engine::TryGet() { return gEngine; }
+Engine* Engine::TryGet() {
+    return gEngine;
+}
 
 void Engine::AdvanceTime() {
     double now = clock_->Now();
@@ -76,7 +80,8 @@ void Engine::RunFixedSteps() {
         onFixedStep.Invoke(time_.fixedDeltaTime);
         ++steps;
     }
-    if (steps == time_.maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);
+    if (steps == time_.maxFixedStepsPerFrame)
+        fixedAccumulator_ = std::min(fixedAccumulator_, step);
 }
 
 void Engine::Step() {
@@ -96,7 +101,8 @@ void Engine::Step() {
 
 void Engine::Advance(double dt, int frames) {
     ManualClock* manual = Manual();
-    if (manual == nullptr) throw std::logic_error("Advance needs a ManualClock");
+    if (manual == nullptr)
+        throw std::logic_error("Advance needs a ManualClock");
     for (int i = 0; i < frames; ++i) {
         manual->Advance(dt);
         Step();
@@ -109,7 +115,8 @@ void Engine::Run(int64_t frames) {
         Step();
         if (app_.targetFrameRate > 0 && Manual() == nullptr) {
             double budget = 1.0 / app_.targetFrameRate - (clock_->Now() - start);
-            if (budget > 0) std::this_thread::sleep_for(std::chrono::duration<double>(budget));
+            if (budget > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(budget));
         }
     }
 }

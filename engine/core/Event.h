@@ -27,7 +27,8 @@ public:
         state_->entries.push_back({id, std::move(listener), false});
         std::weak_ptr<State> weak = state_;
         return Subscription([weak, id] {
-            if (auto state = weak.lock()) state->Remove(id);
+            if (auto state = weak.lock())
+                state->Remove(id);
         });
     }
 
@@ -38,11 +39,13 @@ public:
         struct Exit {
             State& s;
             ~Exit() {
-                if (--s.depth == 0) s.Compact();
+                if (--s.depth == 0)
+                    s.Compact();
             }
         } exit{*keep};
         for (size_t i = 0; i < count; ++i) {
-            if (keep->entries[i].removed) continue;
+            if (keep->entries[i].removed)
+                continue;
             Listener copy = keep->entries[i].listener;
             copy(args...);
         }
@@ -65,9 +68,11 @@ private:
         int depth = 0;
         void Remove(uint64_t id) {
             for (auto& entry : entries) {
-                if (entry.id == id) entry.removed = true;
+                if (entry.id == id)
+                    entry.removed = true;
             }
-            if (depth == 0) Compact();
+            if (depth == 0)
+                Compact();
         }
         void Compact() {
             std::erase_if(entries, [](const Entry& e) { return e.removed; });

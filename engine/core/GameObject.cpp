@@ -19,36 +19,43 @@ GameObject::GameObject(World& world, std::string name) : world_(&world) {
 GameObject::~GameObject() {
     // Children first, then components in reverse order of addition; no callbacks here.
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     RefreshActive();
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component, uint8_t callbacks) {
-    if (component == nullptr) throw std::invalid_argument("AddComponent of a null component");
-    if (destroying_) throw std::logic_error("AddComponent on object being destroyed: " + GetName());
+    if (component == nullptr)
+        throw std::invalid_argument("AddComponent of a null component");
+    if (destroying_)
+        throw std::logic_error("AddComponent on object being destroyed: " + GetName());
     Component* raw = component.get();
     raw->gameObject_ = this;
     raw->callbacks_ = callbacks;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_) world_->Activate(*raw);
+    if (activeInHierarchy_)
+        world_->Activate(*raw);
     return raw;
 }
 
 void GameObject::RefreshActive() {
     bool active = scene_ != nullptr && activeSelf_ && !destroying_ &&
                   (parent_ == nullptr || parent_->activeInHierarchy_);
-    if (active == activeInHierarchy_) return;
+    if (active == activeInHierarchy_)
+        return;
     activeInHierarchy_ = active;
     Handle<GameObject> self(this);
     // A callback may destroy this object or flip its state again.
     for (size_t i = 0; self.IsAlive() && i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (activeInHierarchy_ != active) break;
+        if (activeInHierarchy_ != active)
+            break;
         if (active) {
             world_->Activate(c);
         } else {
@@ -56,30 +63,38 @@ void GameObject::RefreshActive() {
             world_->Deactivate(c);
         }
     }
-    if (!self.IsAlive()) return;
+    if (!self.IsAlive())
+        return;
     std::vector<Handle<GameObject>> children;
     children.reserve(children_.size());
-    for (const auto& child : children_) children.emplace_back(child.get());
+    for (const auto& child : children_)
+        children.emplace_back(child.get());
     for (auto& child : children) {
-        if (GameObject* c = child.Get(); c != nullptr && c->parent_ == this) c->RefreshActive();
+        if (GameObject* c = child.Get(); c != nullptr && c->parent_ == this)
+            c->RefreshActive();
     }
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (const auto& child : children_) child->SetSceneRecursive(scene);
+    for (const auto& child : children_)
+        child->SetSceneRecursive(scene);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
-    if (parent_ != nullptr) return parent_->children_;
-    if (scene_ == nullptr) throw std::logic_error("Detached root has no siblings: " + GetName());
+    if (parent_ != nullptr)
+        return parent_->children_;
+    if (scene_ == nullptr)
+        throw std::logic_error("Detached root has no siblings: " + GetName());
     return scene_->roots_;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto& list = SiblingList();
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
-    if (it == list.end()) throw std::logic_error("Object missing from its owner: " + GetName());
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
+    if (it == list.end())
+        throw std::logic_error("Object missing from its owner: " + GetName());
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;

@@ -49,7 +49,8 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
@@ -57,17 +58,21 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
         return out;
     }
     /// This object first, then its descendants depth first; inactive ones only when asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
+        if (!includeInactive && !activeInHierarchy_)
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
         for (const auto& child : children_) {
-            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
@@ -81,8 +86,10 @@ public:
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-            if (!includeInactive && !o->activeInHierarchy_) continue;
-            if (T* found = o->GetComponent<T>()) return found;
+            if (!includeInactive && !o->activeInHierarchy_)
+                continue;
+            if (T* found = o->GetComponent<T>())
+                return found;
         }
         return nullptr;
     }
@@ -96,11 +103,14 @@ private:
     GameObject(World& world, std::string name);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
+        if (!includeInactive && !activeInHierarchy_)
+            return;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
-        for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
+        for (const auto& child : children_)
+            child->CollectInChildren(out, includeInactive);
     }
     /// Recomputes active-in-hierarchy here and below, running the lifecycle callbacks.
     void RefreshActive();

@@ -11,7 +11,8 @@ Vec3 SafeNormalize(const Vec3& v) {
 
 float AngleDeg(const Vec3& a, const Vec3& b) {
     float denominator = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    if (denominator < 1e-15f) return 0.0f;
+    if (denominator < 1e-15f)
+        return 0.0f;
     float cosine = glm::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * kRad2Deg;
 }
@@ -23,9 +24,11 @@ bool ApproxEqual(const Vec3& a, const Vec3& b) {
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
     Vec3 z = SafeNormalize(forward);
-    if (z == Vec3(0.0f)) return Quat(1, 0, 0, 0);
+    if (z == Vec3(0.0f))
+        return Quat(1, 0, 0, 0);
     Vec3 x = glm::cross(up, z);
-    if (glm::dot(x, x) < 1e-12f) x = glm::cross(std::abs(z.y) < 0.99f ? kUp : kRight, z);
+    if (glm::dot(x, x) < 1e-12f)
+        x = glm::cross(std::abs(z.y) < 0.99f ? kUp : kRight, z);
     x = glm::normalize(x);
     Vec3 y = glm::cross(z, x);
     glm::mat3 basis(x, y, z);
@@ -55,7 +58,8 @@ Vec3 ToEulerDeg(const Quat& q) {
     }
     Vec3 deg = Vec3(x, y, z) * kRad2Deg;
     for (int i = 0; i < 3; ++i) {
-        if (deg[i] < 0.0f) deg[i] += 360.0f;
+        if (deg[i] < 0.0f)
+            deg[i] += 360.0f;
     }
     return deg;
 }

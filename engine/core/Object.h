@@ -40,11 +40,12 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : ptr_(object) {
-        if (object != nullptr) token_ = object->Token();
+        if (object != nullptr)
+            token_ = object->Token();
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : token_(other.token_), ptr_(other.ptr_) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : token_(other.token_), ptr_(other.ptr_) {}
 
     T* Get() const { return IsAlive() ? ptr_ : nullptr; }
     bool IsAlive() const { return token_ && token_->object != nullptr; }

@@ -34,7 +34,16 @@ struct WaitWhile {
 /// `Routine` runs that one to its end first; an error stops it and is logged.
 class [[nodiscard]] Routine {
 public:
-    enum class WaitKind : uint8_t { NextFrame, EndOfFrame, FixedUpdate, Seconds, RealSeconds, Until, Nested, Done };
+    enum class WaitKind : uint8_t {
+        NextFrame,
+        EndOfFrame,
+        FixedUpdate,
+        Seconds,
+        RealSeconds,
+        Until,
+        Nested,
+        Done
+    };
 
     struct promise_type {
         WaitKind kind = WaitKind::NextFrame;
@@ -73,13 +82,15 @@ public:
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(other.handle_, {});
         }
         return *this;
     }
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     /// Gives up ownership (to the runner).

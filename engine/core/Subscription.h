@@ -25,7 +25,8 @@ public:
 
     bool IsActive() const { return end_ != nullptr; }
     void Reset() {
-        if (auto end = std::exchange(end_, nullptr)) end();
+        if (auto end = std::exchange(end_, nullptr))
+            end();
     }
 
 private:

@@ -27,13 +27,16 @@ void Transform::SetLocalScale(const Vec3& s) {
 }
 
 void Transform::MarkDirty() {
-    if (dirty_) return;
+    if (dirty_)
+        return;
     dirty_ = true;
-    for (const auto& child : GetGameObject().children_) child->GetTransform().MarkDirty();
+    for (const auto& child : GetGameObject().children_)
+        child->GetTransform().MarkDirty();
 }
 
 void Transform::Refresh() const {
-    if (!dirty_) return;
+    if (!dirty_)
+        return;
     Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                  glm::scale(Mat4(1.0f), localScale_);
     if (Transform* parent = GetParent()) {
@@ -48,7 +51,9 @@ void Transform::Refresh() const {
     dirty_ = false;
 }
 
-Vec3 Transform::Position() const { return Vec3(WorldMatrix()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(WorldMatrix()[3]);
+}
 
 Quat Transform::Rotation() const {
     Refresh();
@@ -90,7 +95,8 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {
     Vec3 direction = target - Position();
-    if (glm::dot(direction, direction) < 1e-12f) return;
+    if (glm::dot(direction, direction) < 1e-12f)
+        return;
     SetRotation(LookRotation(direction, up));
 }
 
@@ -101,7 +107,8 @@ Transform* Transform::GetParent() const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& self = GetGameObject();
-    if (parent == GetParent()) return;
+    if (parent == GetParent())
+        return;
     if (parent != nullptr && parent->IsChildOf(this)) {
         throw std::logic_error("Cannot parent " + self.GetName() + " under its own descendant");
     }
@@ -117,7 +124,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         GameObject& p = parent->GetGameObject();
         p.children_.push_back(std::move(owned));
         self.parent_ = &p;
-        if (self.scene_ != p.scene_) self.SetSceneRecursive(p.scene_);
+        if (self.scene_ != p.scene_)
+            self.SetSceneRecursive(p.scene_);
     } else {
         scene->roots_.push_back(std::move(owned));
     }
@@ -133,18 +141,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self.RefreshActive();
 }
 
-size_t Transform::ChildCount() const { return GetGameObject().children_.size(); }
+size_t Transform::ChildCount() const {
+    return GetGameObject().children_.size();
+}
 
 Transform* Transform::GetChild(size_t index) const {
     const auto& children = GetGameObject().children_;
-    if (index >= children.size()) throw std::out_of_range("GetChild index out of range");
+    if (index >= children.size())
+        throw std::out_of_range("GetChild index out of range");
     return &children[index]->GetTransform();
 }
 
 size_t Transform::GetSiblingIndex() const {
     auto& list = GetGameObject().SiblingList();
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == &GetGameObject()) return i;
+        if (list[i].get() == &GetGameObject())
+            return i;
     }
     throw std::logic_error("Object missing from its owner");
 }
@@ -158,19 +170,24 @@ void Transform::SetSiblingIndex(size_t index) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(GetGameObject().SiblingList().size() - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(GetGameObject().SiblingList().size() - 1);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->GetParent()) {
-        if (t == ancestor) return true;
+        if (t == ancestor)
+            return true;
     }
     return false;
 }
 
 Transform* Transform::Find(std::string_view name) const {
     for (const auto& child : GetGameObject().children_) {
-        if (child->GetName() == name) return &child->GetTransform();
-        if (Transform* found = child->GetTransform().Find(name)) return found;
+        if (child->GetName() == name)
+            return &child->GetTransform();
+        if (Transform* found = child->GetTransform().Find(name))
+            return found;
     }
     return nullptr;
 }

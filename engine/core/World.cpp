@@ -25,14 +25,16 @@ struct World::RoutineEntry {
     bool stopped = false;
 
     ~RoutineEntry() {
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            it->destroy();
         if (Component* c = owner.Get())
             --c->routineCount_;
     }
     Routine::promise_type& Top() { return stack.back().promise(); }
 };
 
-World::World(const Time& time) : time_(time), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+World::World(const Time& time)
+    : time_(time), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     persistent_->loaded_ = true;
     active_ = &AddScene("Default");
 }
@@ -40,7 +42,8 @@ World::World(const Time& time) : time_(time), persistent_(std::make_unique<Scene
 World::~World() {
     routines_.clear();
     // Objects go without callbacks: the program is ending.
-    for (auto& scene : scenes_) scene->roots_.clear();
+    for (auto& scene : scenes_)
+        scene->roots_.clear();
     persistent_->roots_.clear();
 }
 
@@ -60,7 +63,8 @@ GameObject* World::Place(std::unique_ptr<GameObject> root, Transform* parent, Sc
         return raw;
     }
     Scene* target = scene != nullptr ? scene : active_;
-    if (target == nullptr) throw std::logic_error("No scene to put " + raw->GetName() + " in");
+    if (target == nullptr)
+        throw std::logic_error("No scene to put " + raw->GetName() + " in");
     target->roots_.push_back(std::move(root));
     raw->SetSceneRecursive(target);
     return raw;
@@ -82,11 +86,14 @@ GameObject* World::CreateDetachedChild(GameObject& parent, std::string name) {
 }
 
 GameObject* World::Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene) {
-    if (root == nullptr) throw std::invalid_argument("Attach of a null object");
+    if (root == nullptr)
+        throw std::invalid_argument("Attach of a null object");
     if (root->scene_ != nullptr || root->parent_ != nullptr) {
-        throw std::logic_error("Attach of an object that is not a detached root: " + root->GetName());
+        throw std::logic_error("Attach of an object that is not a detached root: " +
+                               root->GetName());
     }
-    if (hook_) hook_(*root);
+    if (hook_)
+        hook_(*root);
     GameObject* raw = Place(std::move(root), parent, scene);
     raw->GetTransform().MarkDirty();
     raw->RefreshActive();
@@ -110,7 +117,8 @@ void World::Activate(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         Call(c, &Component::Awake, "Awake");
-        if (!alive.IsAlive() || !c.gameObject_->ActiveInHierarchy()) return;
+        if (!alive.IsAlive() || !c.gameObject_->ActiveInHierarchy())
+            return;
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroying_) {
         c.enabledCalled_ = true;
@@ -120,7 +128,8 @@ void World::Activate(Component& c) {
 }
 
 void World::Deactivate(Component& c) {
-    if (!c.enabledCalled_) return;
+    if (!c.enabledCalled_)
+        return;
     c.enabledCalled_ = false;
     Unregister(c);
     Call(c, &Component::OnDisable, "OnDisable");
@@ -157,11 +166,13 @@ void World::Unregister(Component& c) {
 }
 
 void World::Compact() {
-    if (!needsCompact_ || iterating_ > 0) return;
+    if (!needsCompact_ || iterating_ > 0)
+        return;
     for (int list = 0; list < 3; ++list) {
         auto& entries = lists_[list];
         std::erase(entries, nullptr);
-        for (size_t i = 0; i < entries.size(); ++i) entries[i]->slot_[list] = static_cast<int32_t>(i);
+        for (size_t i = 0; i < entries.size(); ++i)
+            entries[i]->slot_[list] = static_cast<int32_t>(i);
     }
     needsCompact_ = false;
 }
@@ -170,9 +181,11 @@ void World::RunStarts() {
     // Components queued while starting (created in Start) start in the same pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i].Get();
-        if (c == nullptr) continue;
+        if (c == nullptr)
+            continue;
         c->startQueued_ = false;
-        if (c->started_ || c->destroying_ || !c->enabledCalled_) continue;
+        if (c->started_ || c->destroying_ || !c->enabledCalled_)
+            continue;
         c->started_ = true;
         Call(*c, &Component::Start, "Start");
     }
@@ -205,7 +218,9 @@ void World::RunLateUpdate() {
     RunList(kLate, &Component::LateUpdate, "LateUpdate");
 }
 
-void World::RunEndOfFrameRoutines() { RunRoutines(Routine::WaitKind::EndOfFrame); }
+void World::RunEndOfFrameRoutines() {
+    RunRoutines(Routine::WaitKind::EndOfFrame);
+}
 
 void World::MarkDestroying(GameObject& object) {
     object.destroying_ = true;
@@ -214,17 +229,20 @@ void World::MarkDestroying(GameObject& object) {
         Unregister(*c);
         StopRoutinesOf(*c);
     }
-    for (const auto& child : object.children_) MarkDestroying(*child);
+    for (const auto& child : object.children_)
+        MarkDestroying(*child);
 }
 
 void World::Destroy(GameObject* object) {
-    if (object == nullptr || object->destroying_) return;
+    if (object == nullptr || object->destroying_)
+        return;
     MarkDestroying(*object);
     destroyQueue_.emplace_back(object);
 }
 
 void World::Destroy(Component* component) {
-    if (component == nullptr || component->destroying_) return;
+    if (component == nullptr || component->destroying_)
+        return;
     if (dynamic_cast<Transform*>(component) != nullptr) {
         throw std::logic_error("A Transform cannot be destroyed; destroy its object instead");
     }
@@ -247,8 +265,10 @@ void World::DestroyNow(GameObject& object) {
         stack.pop_back();
         o->destroying_ = true;
         o->destroyRunning_ = true;
-        for (const auto& c : o->components_) components.emplace_back(c.get());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        for (const auto& c : o->components_)
+            components.emplace_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     for (auto& h : components) {
         if (Component* c = h.Get()) {
@@ -262,7 +282,8 @@ void World::DestroyNow(GameObject& object) {
     }
     if (GameObject* o = self.Get()) {
         o->activeInHierarchy_ = false;
-        if (o->parent_ != nullptr || o->scene_ != nullptr) o->DetachFromOwner();
+        if (o->parent_ != nullptr || o->scene_ != nullptr)
+            o->DetachFromOwner();
     }
 }
 
@@ -278,7 +299,8 @@ void World::ProcessDestroys() {
         Handle<Object> target = destroyQueue_.front();
         destroyQueue_.pop_front();
         Object* raw = target.Get();
-        if (raw == nullptr) continue;
+        if (raw == nullptr)
+            continue;
         if (auto* object = dynamic_cast<GameObject*>(raw)) {
             DestroyNow(*object);
             continue;
@@ -288,24 +310,32 @@ void World::ProcessDestroys() {
         Deactivate(*component);
         if (alive.IsAlive())
             CallOnDestroy(*component);
-        if (!alive.IsAlive()) continue;
+        if (!alive.IsAlive())
+            continue;
         auto& list = component->gameObject_->components_;
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
-        if (it != list.end()) list.erase(it);
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const auto& p) { return p.get() == component; });
+        if (it != list.end())
+            list.erase(it);
     }
     Compact();
 }
 
 void World::SetActiveScene(Scene* scene) {
-    if (scene != nullptr && !scene->loaded_) throw std::logic_error("Cannot activate a scene that is not loaded");
+    if (scene != nullptr && !scene->loaded_)
+        throw std::logic_error("Cannot activate a scene that is not loaded");
     active_ = scene;
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (object == nullptr) return;
-    while (object->parent_ != nullptr) object = object->parent_;
-    if (object->scene_ == persistent_.get()) return;
-    if (object->scene_ == nullptr) throw std::logic_error("DontDestroyOnLoad of a detached object");
+    if (object == nullptr)
+        return;
+    while (object->parent_ != nullptr)
+        object = object->parent_;
+    if (object->scene_ == persistent_.get())
+        return;
+    if (object->scene_ == nullptr)
+        throw std::logic_error("DontDestroyOnLoad of a detached object");
     auto owned = object->DetachFromOwner();
     persistent_->roots_.push_back(std::move(owned));
     object->SetSceneRecursive(persistent_.get());
@@ -313,14 +343,16 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 Scene* World::FindScene(std::string_view name) const {
     for (const auto& scene : scenes_) {
-        if (scene->name_ == name) return scene.get();
+        if (scene->name_ == name)
+            return scene.get();
     }
     return nullptr;
 }
 
 std::vector<Scene*> World::LoadedScenes() const {
     std::vector<Scene*> out;
-    for (const auto& scene : scenes_) out.push_back(scene.get());
+    for (const auto& scene : scenes_)
+        out.push_back(scene.get());
     return out;
 }
 
@@ -337,23 +369,29 @@ Scene& World::AddScene(std::string name) {
 }
 
 void World::RemoveScene(Scene& scene) {
-    if (&scene == persistent_.get()) throw std::logic_error("The persistent scene cannot be removed");
+    if (&scene == persistent_.get())
+        throw std::logic_error("The persistent scene cannot be removed");
     scene.loaded_ = false;
-    while (!scene.roots_.empty()) DestroyImmediate(scene.roots_.back().get());
-    if (active_ == &scene) active_ = nullptr;
+    while (!scene.roots_.empty())
+        DestroyImmediate(scene.roots_.back().get());
+    if (active_ == &scene)
+        active_ = nullptr;
     std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
-    if (active_ == nullptr && !scenes_.empty()) active_ = scenes_.front().get();
+    if (active_ == nullptr && !scenes_.empty())
+        active_ = scenes_.front().get();
 }
 
 GameObject* World::Find(std::string_view name) const {
     for (Scene* scene : AllScenes()) {
         for (const auto& root : scene->roots_) {
-            if (root->GetName() == name) return root.get();
+            if (root->GetName() == name)
+                return root.get();
         }
     }
     for (Scene* scene : AllScenes()) {
         for (const auto& root : scene->roots_) {
-            if (Transform* found = root->GetTransform().Find(name)) return &found->GetGameObject();
+            if (Transform* found = root->GetTransform().Find(name))
+                return &found->GetGameObject();
         }
     }
     return nullptr;
@@ -363,19 +401,22 @@ size_t World::ObjectCount() const {
     size_t count = 0;
     std::vector<const GameObject*> stack;
     for (Scene* scene : AllScenes()) {
-        for (const auto& root : scene->roots_) stack.push_back(root.get());
+        for (const auto& root : scene->roots_)
+            stack.push_back(root.get());
     }
     while (!stack.empty()) {
         const GameObject* o = stack.back();
         stack.pop_back();
         ++count;
-        for (const auto& child : o->children_) stack.push_back(child.get());
+        for (const auto& child : o->children_)
+            stack.push_back(child.get());
     }
     return count;
 }
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-    if (!routine.IsValid()) throw std::invalid_argument("StartRoutine of an empty routine");
+    if (!routine.IsValid())
+        throw std::invalid_argument("StartRoutine of an empty routine");
     if (!owner.gameObject_->ActiveInHierarchy()) {
         throw std::logic_error("Routine couldn't be started because the object '" +
                                owner.gameObject_->GetName() + "' is inactive");
@@ -397,7 +438,8 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
 
 void World::StopRoutine(const RoutineHandle& handle) {
     for (auto& entry : routines_) {
-        if (entry->id == handle.Id()) entry->stopped = true;
+        if (entry->id == handle.Id())
+            entry->stopped = true;
     }
 }
 
@@ -405,12 +447,14 @@ void World::StopRoutinesOf(const Component& owner) {
     if (owner.routineCount_ == 0)
         return;
     for (auto& entry : routines_) {
-        if (entry->owner.Get() == &owner) entry->stopped = true;
+        if (entry->owner.Get() == &owner)
+            entry->stopped = true;
     }
 }
 
 size_t World::RunningRoutineCount() const {
-    return std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->stopped; });
+    return std::count_if(routines_.begin(), routines_.end(),
+                         [](const auto& e) { return !e->stopped; });
 }
 
 void World::StepRoutine(RoutineEntry& entry) {
@@ -435,18 +479,22 @@ void World::StepRoutine(RoutineEntry& entry) {
             continue;  // run the child up to its first wait now
         }
         promise.armedFrame = time_.frameCount;
-        if (promise.kind == Kind::Seconds) promise.until += time_.time;
-        if (promise.kind == Kind::RealSeconds) promise.until += time_.unscaledTime;
+        if (promise.kind == Kind::Seconds)
+            promise.until += time_.time;
+        if (promise.kind == Kind::RealSeconds)
+            promise.until += time_.unscaledTime;
         break;
     }
     entry.running = false;
-    if (entry.stack.empty()) entry.stopped = true;
+    if (entry.stack.empty())
+        entry.stopped = true;
 }
 
 bool World::WaitSatisfied(const RoutineEntry& entry, Routine::WaitKind phase) const {
     using Kind = Routine::WaitKind;
     const auto& promise = entry.stack.back().promise();
-    if (phase == Kind::NextFrame && promise.armedFrame == time_.frameCount) return false;
+    if (phase == Kind::NextFrame && promise.armedFrame == time_.frameCount)
+        return false;
     switch (promise.kind) {
         case Kind::NextFrame:
         case Kind::EndOfFrame:
@@ -468,7 +516,8 @@ void World::RunRoutines(Routine::WaitKind phase) {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
         RoutineEntry& entry = *routines_[i];
-        if (entry.stopped || entry.running || entry.stack.empty()) continue;
+        if (entry.stopped || entry.running || entry.stack.empty())
+            continue;
         Component* owner = entry.owner.Get();
         if (owner == nullptr || owner->destroying_) {
             entry.stopped = true;

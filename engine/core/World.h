@@ -72,7 +72,8 @@ public:
     T* FindFirst(bool includeInactive = false) const {
         for (Scene* scene : AllScenes()) {
             for (const auto& root : scene->Roots()) {
-                if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+                if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                    return found;
             }
         }
         return nullptr;

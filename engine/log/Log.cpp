@@ -36,7 +36,8 @@ const char* LevelPrefix(LogLevel level) {
 size_t FindTag(std::string_view text, size_t from, size_t& end, std::string_view& value) {
     while (true) {
         size_t open = text.find('<', from);
-        if (open == std::string_view::npos) return open;
+        if (open == std::string_view::npos)
+            return open;
         std::string_view rest = text.substr(open);
         if (rest.starts_with("</color>")) {
             end = open + 8;
@@ -57,7 +58,9 @@ size_t FindTag(std::string_view text, size_t from, size_t& end, std::string_view
 
 std::string AnsiFor(std::string_view colour) {
     if (colour.starts_with('#') && colour.size() >= 7) {
-        auto hex = [&](size_t i) { return std::stoi(std::string(colour.substr(i, 2)), nullptr, 16); };
+        auto hex = [&](size_t i) {
+            return std::stoi(std::string(colour.substr(i, 2)), nullptr, 16);
+        };
         try {
             return "\x1b[38;2;" + std::to_string(hex(1)) + ";" + std::to_string(hex(3)) + ";" +
                    std::to_string(hex(5)) + "m";
@@ -66,11 +69,13 @@ std::string AnsiFor(std::string_view colour) {
         }
     }
     static const std::pair<std::string_view, const char*> kNamed[] = {
-        {"red", "\x1b[31m"},  {"green", "\x1b[32m"},   {"yellow", "\x1b[33m"}, {"blue", "\x1b[34m"},
-        {"cyan", "\x1b[36m"}, {"magenta", "\x1b[35m"}, {"white", "\x1b[37m"},  {"orange", "\x1b[33m"},
+        {"red", "\x1b[31m"},   {"green", "\x1b[32m"},  {"yellow", "\x1b[33m"},
+        {"blue", "\x1b[34m"},  {"cyan", "\x1b[36m"},   {"magenta", "\x1b[35m"},
+        {"white", "\x1b[37m"}, {"orange", "\x1b[33m"},
     };
     for (const auto& [name, code] : kNamed) {
-        if (name == colour) return code;
+        if (name == colour)
+            return code;
     }
     return "";
 }
@@ -82,12 +87,15 @@ std::string ReplaceTags(std::string_view text, bool ansi) {
         size_t end = 0;
         std::string_view value;
         size_t tag = FindTag(text, pos, end, value);
-        if (tag == std::string_view::npos) break;
+        if (tag == std::string_view::npos)
+            break;
         out.append(text.substr(pos, tag - pos));
-        if (ansi) out += value.empty() ? "\x1b[0m" : AnsiFor(value);
+        if (ansi)
+            out += value.empty() ? "\x1b[0m" : AnsiFor(value);
         pos = end;
     }
-    if (pos < text.size()) out.append(text.substr(pos));
+    if (pos < text.size())
+        out.append(text.substr(pos));
     return out;
 }
 
@@ -109,8 +117,12 @@ std::string ToLogString(float v) {
     return std::string(buffer, result.ptr);
 }
 
-std::string StripColourTags(std::string_view text) { return ReplaceTags(text, false); }
-std::string ColourTagsToAnsi(std::string_view text) { return ReplaceTags(text, true); }
+std::string StripColourTags(std::string_view text) {
+    return ReplaceTags(text, false);
+}
+std::string ColourTagsToAnsi(std::string_view text) {
+    return ReplaceTags(text, true);
+}
 
 std::string FormatIndexed(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;
@@ -141,19 +153,21 @@ std::string FormatIndexed(std::string_view pattern, const std::vector<std::strin
 TerminalSink::TerminalSink() : colour_(isatty(STDERR_FILENO) != 0) {}
 
 void TerminalSink::Write(const LogEntry& entry) {
-    std::string text = colour_ ? ColourTagsToAnsi(entry.message) + "\x1b[0m"
-                               : StripColourTags(entry.message);
+    std::string text =
+        colour_ ? ColourTagsToAnsi(entry.message) + "\x1b[0m" : StripColourTags(entry.message);
     std::fprintf(stderr, "%s%s\n", LevelPrefix(entry.level), text.c_str());
 }
 
 FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
 
 FileSink::~FileSink() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr)
+        std::fclose(file_);
 }
 
 void FileSink::Write(const LogEntry& entry) {
-    if (file_ == nullptr) return;
+    if (file_ == nullptr)
+        return;
     std::string text = StripColourTags(entry.message);
     std::fprintf(file_, "%s%s\n", LevelPrefix(entry.level), text.c_str());
     std::fflush(file_);
@@ -184,9 +198,11 @@ void CaptureSink::Clear() {
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (level < state.minLevel) return;
+    if (level < state.minLevel)
+        return;
     LogEntry entry{level, std::string(message)};
-    for (const auto& sink : state.sinks) sink->Write(entry);
+    for (const auto& sink : state.sinks)
+        sink->Write(entry);
 }
 
 void Log::SetMinLevel(LogLevel level) {
@@ -213,7 +229,8 @@ void Log::ClearSinks() {
 ScopedLogCapture::ScopedLogCapture(bool quiet) : sink_(std::make_shared<CaptureSink>()) {
     std::lock_guard lock(State().mutex);
     saved_ = State().sinks;
-    if (quiet) State().sinks.clear();
+    if (quiet)
+        State().sinks.clear();
     State().sinks.push_back(sink_);
 }
 

@@ -101,9 +101,15 @@ std::string ColourTagsToAnsi(std::string_view text);
 /// group that is not an index of an argument stays as written.
 std::string FormatIndexed(std::string_view pattern, const std::vector<std::string>& args);
 
-inline std::string ToLogString(const std::string& s) { return s; }
-inline std::string ToLogString(std::string_view s) { return std::string(s); }
-inline std::string ToLogString(const char* s) { return s; }
+inline std::string ToLogString(const std::string& s) {
+    return s;
+}
+inline std::string ToLogString(std::string_view s) {
+    return std::string(s);
+}
+inline std::string ToLogString(const char* s) {
+    return s;
+}
 /// "True" or "False".
 std::string ToLogString(bool b);
 /// Shortest text that reads back as the same value ("0.5", not "0.500000").

@@ -1,8 +1,8 @@
 #include "framework/corvane/core/CoreInstaller.h"
 
 #include "engine/di/SignalBus.h"
-#include "framework/corvane/core/DebugOptions.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/corvane/core/DebugOptions.h"
 #include "framework/corvane/core/FrameRoutineProvider.h"
 #include "framework/corvane/core/StartApp.h"
 

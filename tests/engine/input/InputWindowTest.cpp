@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         try {
-            window_ = std::make_unique<engine::Window>(engine, engine::WindowOptions{"in", 320, 180});
+            window_ =
+                std::make_unique<engine::Window>(engine, engine::WindowOptions{"in", 320, 180});
         } catch (const std::exception& e) {
             GTEST_SKIP() << "No window can be created here: " << e.what();
         }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../ManualEngine.h"
+#include "engine/camera/CameraRegistration.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderComponents.h"
@@ -13,7 +14,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneManager.h"
-#include "engine/camera/CameraRegistration.h"
 #include "engine/tween/TweenRegistration.h"
 #include "engine/ui/Registration.h"
 #include "engine/window/Window.h"
