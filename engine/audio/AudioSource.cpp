@@ -14,6 +14,10 @@ double AudioSource::Now() const {
     return engine ? engine->Clock().Now() : 0.0;
 }
 
+AudioSource::~AudioSource() {
+    Stop();
+}
+
 void AudioSource::Awake() {
     if (clip || clipPath.empty())
         return;

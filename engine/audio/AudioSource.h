@@ -14,6 +14,9 @@ class AudioClip;
 /// unscaled clock (see `AudioSystem`), so play state is the same with or without a device.
 class AudioSource : public Component {
 public:
+    /// Stops its voice: a world torn down whole deletes components without OnDisable.
+    ~AudioSource() override;
+
     std::shared_ptr<AudioClip> clip;
     /// Resource path loaded into `clip` on awake when set (templates).
     std::string clipPath;

@@ -108,10 +108,10 @@ VoiceHandle AudioSystem::Start(const std::shared_ptr<AudioClip>& clip, float vol
 
 void AudioSystem::Release(int channel) {
     Voice& voice = voices_[static_cast<size_t>(channel)];
-    if (voice.ownChunk) {
-        Mix_HaltChannel(channel);
+    // Mix_FreeChunk stops only the channels still playing that chunk; halting `channel` here
+    // would cut the sound `Start` has just put on it in place of a finished one.
+    if (voice.ownChunk)
         Mix_FreeChunk(voice.ownChunk);
-    }
     voice = Voice{};
 }
 
@@ -126,6 +126,13 @@ bool AudioSystem::IsVoicePlaying(const VoiceHandle& handle) const {
     return handle.IsValid() && static_cast<size_t>(handle.channel) < voices_.size() &&
            voices_[static_cast<size_t>(handle.channel)].token == handle.token &&
            Mix_Playing(handle.channel) != 0;
+}
+
+size_t AudioSystem::PlayingVoices() const {
+    size_t count = 0;
+    for (size_t i = 0; i < voices_.size(); ++i)
+        count += voices_[i].token != 0 && Mix_Playing(static_cast<int>(i)) != 0;
+    return count;
 }
 
 void AudioSystem::SetVolume(const VoiceHandle& handle, float volume) {

@@ -58,6 +58,8 @@ public:
     void Stop(const VoiceHandle& voice);
     void SetVolume(const VoiceHandle& voice, float volume);
     bool IsVoicePlaying(const VoiceHandle& voice) const;
+    /// Voices the device is playing now, one-shots and sources together.
+    size_t PlayingVoices() const;
 
     void PlayOneShot(OneShot shot);
     /// One-shots waiting for their delay or still within their duration.

@@ -14,7 +14,11 @@ GameObject& NewPersistentObject(const std::string& name) {
 }  // namespace detail
 
 Container::~Container() {
+    lifetime_.reset();
     Dispose();
+    // Later bindings go first: they may hold references to earlier ones up to their end.
+    while (!bindings_.empty())
+        bindings_.pop_back();
 }
 
 std::unordered_map<std::type_index, Container::Injector>& Container::Injectors() {

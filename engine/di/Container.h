@@ -117,7 +117,8 @@ class BindStatement;
 class Container {
 public:
     explicit Container(Container* parent = nullptr) : parent_(parent) {}
-    /// Disposes first when `Dispose` was not called.
+    /// Disposes first when `Dispose` was not called, then releases the single instances in
+    /// reverse binding order.
     ~Container();
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
@@ -212,6 +213,10 @@ public:
     /// Deactivates a binding so it no longer resolves (a binding statement replaced it).
     void Unbind(detail::Binding& binding) { binding.active = false; }
 
+    /// Expires when this container is destroyed: work that outlives a call (a sequence waiting
+    /// for a frame) tests it before touching the container again.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+
 private:
     template <typename... Contracts>
     friend class BindStatement;
@@ -264,6 +269,7 @@ private:
     }
 
     Container* parent_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
     std::vector<std::unique_ptr<detail::Binding>> bindings_;
     std::vector<std::shared_ptr<ITickable>> tickables_;
     std::vector<std::shared_ptr<ILateTickable>> lateTickables_;

@@ -118,7 +118,8 @@ void InputAction::OnControlChanged(const InputControl& control, double now) {
     InputSystem* input = InputSystem::TryGet();
     if (!input || !IsEnabled())
         return;
-    for (size_t i = 0; i < bindings_.size() && Live(this); ++i) {
+    // A callback may disable or destroy this action: `Live` reads only the enabled list.
+    for (size_t i = 0; Live(this) && i < bindings_.size(); ++i) {
         if (!BindingActive(i) || *bindings_[i].control != control)
             continue;
         const Vec2 value = input->Read(control);
@@ -165,19 +166,19 @@ void InputAction::OnTapOrHold(BindingState& state, bool pressed, double now) {
         Fire(InputActionPhase::Performed, now, state.startTime);
     else
         Fire(InputActionPhase::Canceled, now, state.startTime);
-    if (IsEnabled())
+    if (Live(this))
         phase_ = InputActionPhase::Waiting;
 }
 
 void InputAction::OnTime(double now) {
-    for (size_t i = 0; i < states_.size() && Live(this); ++i) {
+    for (size_t i = 0; Live(this) && i < states_.size(); ++i) {
         BindingState& s = states_[i];
         if (!s.pressed || s.timedOut || now - s.startTime <= s.interaction.duration)
             continue;
         if (s.interaction.kind == Interaction::Kind::Tap) {
             s.timedOut = true;
             Fire(InputActionPhase::Canceled, now, s.startTime);
-            if (IsEnabled())
+            if (Live(this))
                 phase_ = InputActionPhase::Waiting;
         } else if (s.interaction.kind == Interaction::Kind::Hold) {
             s.timedOut = true;
@@ -211,7 +212,7 @@ void InputAction::Fire(InputActionPhase phase, double now, double startTime) {
             break;
         case InputActionPhase::Canceled:
             canceled.Invoke(context);
-            if (phase_ == InputActionPhase::Canceled)
+            if (Live(this) && phase_ == InputActionPhase::Canceled)
                 phase_ = InputActionPhase::Waiting;
             break;
         default:

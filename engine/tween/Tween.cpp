@@ -30,6 +30,9 @@ void Tween::Step(float dt) {
         Begin();
         if (done_)
             return;
+        // `onStart` may have destroyed the target.
+        if (TargetLost())
+            return Finish(false);
     }
     elapsed_ += dt;
     if (loops >= 0 && elapsed_ + kTimeTolerance >= double(duration) * loops) {
@@ -50,6 +53,8 @@ void Tween::Complete() {
         Begin();
     if (done_)
         return;
+    if (TargetLost())
+        return Finish(false);
     ApplyProgress(EndProgress());
     if (!done_)
         Finish(true);

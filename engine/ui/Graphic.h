@@ -2,11 +2,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/tween/IOpacityTarget.h"
 
 namespace engine {
 
-/// A drawn UI element: a colour and whether it catches the pointer.
-class Graphic : public Component {
+/// A drawn UI element: a colour and whether it catches the pointer. Its opacity for
+/// `Tweens::Fade` is the colour's alpha.
+class Graphic : public Component, public IOpacityTarget {
 public:
     /// RGBA 0-1, multiplied into what is drawn. Default opaque white.
     Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -17,6 +19,8 @@ public:
     void SetColor(const Vec4& value) { color = value; }
     /// Keeps the colour and replaces its alpha.
     void SetAlpha(float alpha) { color.a = alpha; }
+    float GetOpacity() const override { return color.a; }
+    void SetOpacity(float opacity) override { color.a = opacity; }
 };
 
 }  // namespace engine

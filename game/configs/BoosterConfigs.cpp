@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "framework/corvane/configs/ConfigChecks.h"
 
@@ -53,8 +54,11 @@ const BoosterSetting& BoosterConfig::Get(BoosterType type) const {
         if (setting.Type == type)
             return setting;
     }
-    throw std::out_of_range("No booster setting for type " +
-                            std::string(BoosterTypeNames()[static_cast<size_t>(type)]));
+    auto value = static_cast<int32_t>(type);
+    std::string name = value >= 0 && static_cast<size_t>(value) < BoosterTypeNames().size()
+                           ? std::string(BoosterTypeNames()[static_cast<size_t>(value)])
+                           : std::to_string(value);
+    throw std::out_of_range("No booster setting for type " + name);
 }
 
 void BoosterConfig::Describe(engine::Fields<BoosterConfig>& f) {

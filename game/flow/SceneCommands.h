@@ -57,23 +57,24 @@ private:
     std::shared_ptr<corvane::core::IFrameRoutineProvider> provider_;
 };
 
-class InitSplashCommand : public corvane::commands::Command {
+/// A step that drives the splash (`ISplash`).
+class SplashCommand : public corvane::commands::Command {
 public:
     void Inject(std::shared_ptr<ISplash> splash) { splash_ = std::move(splash); }
-    engine::Task<void> Execute() override;
 
-private:
+protected:
     std::shared_ptr<ISplash> splash_;
 };
 
-/// Starts removing the splash over 0.9 s and finishes at once.
-class RemoveSplashCommand : public corvane::commands::Command {
+class InitSplashCommand : public SplashCommand {
 public:
-    void Inject(std::shared_ptr<ISplash> splash) { splash_ = std::move(splash); }
     engine::Task<void> Execute() override;
+};
 
-private:
-    std::shared_ptr<ISplash> splash_;
+/// Starts removing the splash over 0.9 s and finishes at once.
+class RemoveSplashCommand : public SplashCommand {
+public:
+    engine::Task<void> Execute() override;
 };
 
 }  // namespace game::flow

@@ -132,6 +132,41 @@ TEST(ContainerTest, BuildInitialisesInBindingOrderAndDisposes) {
               (std::vector<std::string>{"init clock", "init greeter 42", "dispose clock"}));
 }
 
+std::vector<std::string>& Released() {
+    static std::vector<std::string> released;
+    return released;
+}
+
+struct Registry {
+    int members = 0;
+    ~Registry() { Released().push_back("registry"); }
+};
+
+// Holds a single instance by reference and still uses it when it goes.
+struct Member {
+    Registry* registry = nullptr;
+    void Inject(Registry& r) {
+        registry = &r;
+        ++registry->members;
+    }
+    ~Member() {
+        --registry->members;
+        Released().push_back("member");
+    }
+};
+
+TEST(ContainerTest, InstancesAreReleasedInReverseBindingOrder) {
+    Released().clear();
+    {
+        Container container;
+        container.Bind<Registry>().AsSingle();
+        container.Bind<Member>().AsSingle().NonLazy();
+        container.Build();
+        EXPECT_EQ(container.Resolve<Registry>()->members, 1);
+    }
+    EXPECT_EQ(Released(), (std::vector<std::string>{"member", "registry"}));
+}
+
 TEST(ContainerTest, NonLazyBindingsAreCreatedOnBuild) {
     Counter::created = 0;
     Container container;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -37,6 +38,17 @@ struct Journal {
     std::vector<std::string> lines;
     void Note(std::string line) { lines.push_back(std::move(line)); }
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
+};
+
+/// Counts destructions, to show that a suspended coroutine frame was destroyed.
+struct Guard {
+    explicit Guard(int& counter) : counter(&counter) {}
+    Guard(Guard&& other) noexcept : counter(std::exchange(other.counter, nullptr)) {}
+    ~Guard() {
+        if (counter != nullptr)
+            ++*counter;
+    }
+    int* counter;
 };
 
 }  // namespace enginetest

@@ -9,6 +9,7 @@
 namespace {
 
 using engine::Routine;
+using enginetest::Guard;
 using enginetest::Journal;
 using Lines = std::vector<std::string>;
 
@@ -293,16 +294,6 @@ TEST_F(RoutineTest, ConditionWaitsAreTestedAfterUpdate) {
     Frame();
     EXPECT_EQ(Events(), (Lines{"operation 6"}));
 }
-
-struct Guard {
-    explicit Guard(int& counter) : counter(&counter) {}
-    Guard(Guard&& other) noexcept : counter(std::exchange(other.counter, nullptr)) {}
-    ~Guard() {
-        if (counter != nullptr)
-            ++*counter;
-    }
-    int* counter;
-};
 
 Routine Forever([[maybe_unused]] Guard guard) {
     while (true)

@@ -14,6 +14,7 @@ namespace {
 
 using engine::CompletionSource;
 using engine::Task;
+using enginetest::Guard;
 using enginetest::Journal;
 using Lines = std::vector<std::string>;
 
@@ -505,17 +506,6 @@ TEST_F(TaskTest, FailingCompletionCallbackDoesNotStopTheOthers) {
 }
 
 // ---- shutdown ----
-
-/// Counts destructions, to show that a suspended coroutine frame was destroyed.
-struct Guard {
-    explicit Guard(int& counter) : counter(&counter) {}
-    Guard(Guard&& other) noexcept : counter(std::exchange(other.counter, nullptr)) {}
-    ~Guard() {
-        if (counter != nullptr)
-            ++*counter;
-    }
-    int* counter;
-};
 
 Task<void> HoldNextFrame([[maybe_unused]] Guard guard) {
     while (true)

@@ -245,4 +245,17 @@ TEST_F(CommandsTest, DisposedContainerNoLongerRunsSequences) {
     EXPECT_TRUE(journal_.lines.empty());
 }
 
+TEST_F(CommandsTest, RunWaitingWhenItsContainerIsDestroyedEndsWithoutTouchingIt) {
+    auto container = std::make_unique<engine::Container>();
+    container->Bind<engine::SignalBus>().FromInstance(bus_);
+    container->Bind<Journal>().FromInstance(journal_);
+    BindSignalToCommand<Next>(*container).To<WaitOneFrame>().To<Mark>();
+    container->Build();
+    bus_->Fire(Next{});
+    container.reset();
+    Frame();
+    EXPECT_EQ(journal_.lines, (std::vector<std::string>{"wait"}))
+        << "the later step is not created from a destroyed container";
+}
+
 }  // namespace

@@ -58,6 +58,11 @@ struct Throws : TestModule<60> {
     }
 };
 
+// Not every error is a std::exception; installation goes on after those too.
+struct ThrowsValue : TestModule<80> {
+    void InstallBindings() override { throw 7; }
+};
+
 struct NoInstaller : TestModule<70> {
     engine::Installer* ContextInstaller() override { return nullptr; }
 };
@@ -152,12 +157,16 @@ TEST_F(ModulesTest, FailedInstallerIsLoggedAndTheOthersStillInstall) {
     ModuleRegistry registry;
     registry.RegisterAutoInstalled<Throws>();
     registry.RegisterAutoInstalled<NoInstaller>();
+    registry.RegisterAutoInstalled<ThrowsValue>();
     registry.RegisterAutoInstalled<TestModule<1>>();
     Install(registry);
     EXPECT_TRUE(log_.Sink().Contains(
         engine::LogLevel::Error, "Error installing M60 module. Exception details:\r\nbad binding"));
     EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Error,
                                      "Context installer in M70 is null, not installing"));
+    EXPECT_TRUE(
+        log_.Sink().Contains(engine::LogLevel::Error,
+                             "Error installing M80 module. Exception details:\r\nunknown error"));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"install M1"}));
     EXPECT_NE(container_.TryResolve<Marker>(), nullptr) << "bindings made before the error stay";
 }

@@ -68,8 +68,19 @@ TEST_F(SceneContextTest, InjectableViewBindsItselfAndIsInjected) {
     EXPECT_EQ(context_->GetContainer().Resolve<JoystickView>().get(), view);
 }
 
+TEST_F(SceneContextTest, DestroyedInjectableViewNoLongerResolvesAndALaterOneDoes) {
+    auto& world = engine_.GetWorld();
+    auto* first = world.CreateObject("first")->AddComponent<JoystickView>();
+    world.DestroyImmediate(&first->GetGameObject());
+    EXPECT_EQ(context_->GetContainer().TryResolve<JoystickView>(), nullptr);
+    auto* second = world.CreateObject("second")->AddComponent<JoystickView>();
+    EXPECT_EQ(context_->GetContainer().Resolve<JoystickView>().get(), second);
+}
+
 TEST_F(SceneContextTest, DestroyedContextDisposesAndStopsInjecting) {
+    auto* view = engine_.GetWorld().CreateObject("joystick")->AddComponent<JoystickView>();
     engine_.GetWorld().DestroyImmediate(&context_->GetGameObject());
+    engine_.GetWorld().DestroyImmediate(&view->GetGameObject());
     EXPECT_EQ(engine::SceneContext::Current(), nullptr);
     auto later = engine_.GetWorld().CreateDetached("later");
     auto* consumer = later->AddComponent<Consumer>();

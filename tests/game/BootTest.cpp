@@ -60,4 +60,14 @@ TEST_F(BootTest, LoaderSceneSurvivesAndTheVersionLabelShowsTheVersion) {
     EXPECT_EQ(version->GetComponent<engine::Text>()->GetText(), "v1.2.3");
 }
 
+TEST_F(BootTest, AppRootRunsInTheBackgroundAt60FramesAndSurvivesSceneChanges) {
+    ASSERT_TRUE(host_->RunUntil([&] { return host_->GameSceneLoaded(); }, 600));
+    engine::Engine& engine = host_->Engine();
+    EXPECT_TRUE(engine.App().runInBackground);
+    EXPECT_EQ(engine.App().targetFrameRate, 60);
+    engine::GameObject* root = engine.GetWorld().Find("AppRoot");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetScene(), &engine.GetWorld().PersistentScene());
+}
+
 }  // namespace

@@ -37,7 +37,8 @@ public:
 
 private:
     static std::shared_ptr<const void> Copy(const void* signal) {
-        return std::make_shared<const S>(*static_cast<const S*>(signal));
+        // A non-const object: a command may take the signal as `S&` and change it.
+        return std::make_shared<S>(*static_cast<const S*>(signal));
     }
 
     engine::Container& container_;

@@ -8,6 +8,7 @@ Sequencer::Sequencer(engine::Container& container,
                      std::shared_ptr<const std::vector<CommandType>> commands,
                      std::shared_ptr<const void> signal, std::type_index signalType)
     : container_(container),
+      containerLifetime_(container.Lifetime()),
       commands_(std::move(commands)),
       signal_(std::move(signal)),
       signalType_(signalType) {}
@@ -35,6 +36,8 @@ engine::Task<void> Sequencer::Run(std::shared_ptr<Sequencer> self) {
     const auto& commands = *self->commands_;
     for (; self->currentCommandIndex_ < static_cast<int>(commands.size());
          ++self->currentCommandIndex_) {
+        if (self->containerLifetime_.expired())
+            co_return;
         const CommandType& type = commands[static_cast<size_t>(self->currentCommandIndex_)];
         std::shared_ptr<ICommand> command;
         try {

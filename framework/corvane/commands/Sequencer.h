@@ -14,7 +14,8 @@ namespace corvane::commands {
 /// One run of one sequence: creates each command through the container, offering the fired
 /// signal as an extra argument, and runs them strictly in order. A cancelled step skips the
 /// rest (logged as a warning); a failing step stops the run, is logged, and its error goes on
-/// to the unobserved-error handler.
+/// to the unobserved-error handler. A run whose container is destroyed while it waits ends
+/// there, without creating its later steps.
 class Sequencer {
 public:
     /// `signal` is the fired instance (kept alive for the run) and `signalType` its type.
@@ -33,6 +34,7 @@ private:
     void LogCanceled(const std::string& commandName) const;
 
     engine::Container& container_;
+    std::weak_ptr<const void> containerLifetime_;
     std::shared_ptr<const std::vector<CommandType>> commands_;
     std::shared_ptr<const void> signal_;
     std::type_index signalType_;

@@ -34,8 +34,8 @@ engine::Task<void> ApplyFetchedConfigsCommand::UpdateCache(std::shared_ptr<IConf
     if (!wasLoaded) {
         engine::Task<void> fetch = remote->Wait();
         co_await fetch;
-        for (const std::string& key : remote->ServiceWrapper().GetKeys({}))
-            cache->GetOrUpdateConfig(key, false);
+        for (const auto& [key, text] : remote->GetLateConfigPairs())
+            cache->UpdateConfig(key, text);
     }
     saver->Save();
 }

@@ -32,7 +32,8 @@ public:
     engine::Task<void> Execute() override;
 
     /// Saves at once when the remote texts came in time; otherwise after the fetch ended and
-    /// every remote key went through the cache rules. Its errors reach nobody.
+    /// every text of the late answer went through the cache rules, so a later run can apply
+    /// it. Its errors reach nobody.
     static engine::Task<void> UpdateCache(std::shared_ptr<IConfigFetcher> remote,
                                           std::shared_ptr<IConfigCache> cache,
                                           std::shared_ptr<CacheSaver> saver, bool wasLoaded);

@@ -26,6 +26,10 @@ std::optional<Config> ConfigCache::Fetch(const std::string& key, bool useMultiCo
         engine::Log::Error(e.what());
         return std::nullopt;
     }
+    return Split(key, text);
+}
+
+std::optional<Config> ConfigCache::Split(const std::string& key, const std::string& text) const {
     if (text.empty())
         return std::nullopt;
     try {
@@ -45,6 +49,18 @@ std::optional<Config> ConfigCache::GetConfig(const std::string& key, bool useMul
     if (fetched)
         configs_[key] = *fetched;
     return fetched;
+}
+
+void ConfigCache::UpdateConfig(const std::string& key, const std::string& freshText) {
+    std::optional<Config> fresh = Split(key, freshText);
+    if (!fresh)
+        return;
+    auto kept = configs_.find(key);
+    if (kept == configs_.end()) {
+        configs_.emplace(key, std::move(*fresh));
+    } else if (rules_ && rules_->ShouldReplace(kept->second.meta, fresh->meta)) {
+        kept->second = std::move(*fresh);
+    }
 }
 
 std::string ConfigCache::GetOrUpdateConfig(const std::string& key, bool useMultiConfig) {

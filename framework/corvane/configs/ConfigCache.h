@@ -23,6 +23,9 @@ public:
     virtual std::string GetOrUpdateConfig(const std::string& key, bool useMultiConfig) = 0;
     /// The kept config, fetched and kept first when missing; none when nowhere to be found.
     virtual std::optional<Config> GetConfig(const std::string& key, bool useMultiConfig) = 0;
+    /// Keeps `freshText` under `key` when nothing is kept there, else replaces the kept config
+    /// when the rules allow; an empty text changes nothing.
+    virtual void UpdateConfig(const std::string& key, const std::string& freshText) = 0;
     virtual void Serialize(CacheSave save) = 0;
     virtual CacheSave Deserialize() const = 0;
 };
@@ -41,6 +44,7 @@ public:
 
     std::string GetOrUpdateConfig(const std::string& key, bool useMultiConfig) override;
     std::optional<Config> GetConfig(const std::string& key, bool useMultiConfig) override;
+    void UpdateConfig(const std::string& key, const std::string& freshText) override;
     void Serialize(CacheSave save) override { configs_ = std::move(save.configs); }
     CacheSave Deserialize() const override { return CacheSave{configs_}; }
 
@@ -53,6 +57,7 @@ public:
 
 private:
     std::optional<Config> Fetch(const std::string& key, bool useMultiConfig);
+    std::optional<Config> Split(const std::string& key, const std::string& text) const;
 
     std::shared_ptr<IConfigProvider> provider_;
     std::shared_ptr<IMetaExtractor> metaExtractor_;

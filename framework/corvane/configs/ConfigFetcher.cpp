@@ -78,8 +78,11 @@ void ConfigFetcher::OnFetchOver(bool faulted, std::exception_ptr error) {
         engine::Log::Error(engine::Format(
             "Remote config loading error: canceled = {0}, faulted = {1}, timedOut = {2}", false,
             faulted, wasFetchingTimedOut_));
-        if (error)
+        if (error) {
             wrapper_->LogExceptionDetails(error);
+        } else if (wasFetchingTimedOut_) {
+            KeepLateAnswer();
+        }
     }
     if (wasProvidedWithDefaultValues_ && !isLoaded_)
         SetLoaded(true);
@@ -89,6 +92,16 @@ void ConfigFetcher::StoreFetched() {
     wrapper_->ApplyFetched();
     for (const std::string& key : wrapper_->GetKeys({}))
         Store(key, wrapper_->GetValue(key, {})->StringValue());
+}
+
+void ConfigFetcher::KeepLateAnswer() {
+    try {
+        wrapper_->ApplyFetched();
+        for (const std::string& key : wrapper_->GetKeys({}))
+            lateConfigs_.emplace_back(key, wrapper_->GetValue(key, {})->StringValue());
+    } catch (...) {
+        wrapper_->LogExceptionDetails(std::current_exception());
+    }
 }
 
 void ConfigFetcher::Store(const std::string& key, std::string text) {

@@ -30,6 +30,9 @@ public:
     /// Not supported: always throws.
     virtual IConfigProvider& GetProvider() = 0;
     virtual std::vector<std::pair<std::string, std::string>> GetAllConfigPairs() const = 0;
+    /// The texts of a fetch that succeeded after the time-out, keyed as the wrapper lists them;
+    /// never served by this fetcher, only handed to the config cache for later runs.
+    virtual std::vector<std::pair<std::string, std::string>> GetLateConfigPairs() const = 0;
     virtual bool IsLoaded() const = 0;
     virtual IConfigServiceWrapper& ServiceWrapper() = 0;
 };
@@ -49,6 +52,9 @@ public:
     engine::Task<void> WaitFetching() override;
     IConfigProvider& GetProvider() override;
     std::vector<std::pair<std::string, std::string>> GetAllConfigPairs() const override;
+    std::vector<std::pair<std::string, std::string>> GetLateConfigPairs() const override {
+        return lateConfigs_;
+    }
     bool IsLoaded() const override { return isLoaded_; }
     IConfigServiceWrapper& ServiceWrapper() override { return *wrapper_; }
 
@@ -63,6 +69,7 @@ private:
     engine::Task<void> TimeoutStep(engine::Task<void> delayTask);
     static engine::Task<void> AwaitFirst(engine::Task<size_t> first);
     void StoreFetched();
+    void KeepLateAnswer();
     void Store(const std::string& key, std::string text);
     void SetLoaded(bool value);
     void ThrowIfNotStarted() const;
@@ -72,6 +79,7 @@ private:
     /// Lower-case key → text, in the order keys were first added.
     std::vector<std::pair<std::string, std::string>> configs_;
     std::unordered_map<std::string, size_t> index_;
+    std::vector<std::pair<std::string, std::string>> lateConfigs_;
     engine::Task<void> fetchingTask_;
     bool wasStarted_ = false;
     bool isLoaded_ = false;

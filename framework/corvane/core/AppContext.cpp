@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/async/Task.h"
 #include "engine/di/SignalBus.h"
 #include "engine/log/Log.h"
 #include "framework/corvane/core/ContextInstallersHolder.h"
@@ -73,10 +74,10 @@ void AppContext::InstallModules(engine::Container& container) {
             }
             container.Inject(*installer);
             installer->InstallBindings();
-        } catch (const std::exception& error) {
+        } catch (...) {
             engine::Log::Error(
                 engine::Format("Error installing {0} module. Exception details:\r\n{1}",
-                               module->Name(), error.what()));
+                               module->Name(), engine::DescribeError(std::current_exception())));
         }
     }
 }

@@ -291,6 +291,10 @@ void LocalSaveWorker::DeleteSave(const fs::path& folder) {
     }
 }
 
+std::optional<Bytes> LocalSaveWorker::ReadStored(const fs::path& folder, ISavePacker& packer) {
+    return ReadVerified(FileSet(folder), packer);
+}
+
 fs::path LocalSaveWorker::FilePath() const {
     return FileSet(folder_).main;
 }

@@ -46,6 +46,11 @@ public:
     /// one arrives is dropped and completes with the newer write's result. Failures are logged.
     engine::Task<bool> Write(Bytes data, std::string_view key) override;
 
+    /// What `Read` gives for `folder`, read on the calling thread and outside the queue (for a
+    /// copy of the stored save while no commit runs).
+    static std::optional<Bytes> ReadStored(const std::filesystem::path& folder,
+                                           ISavePacker& packer);
+
     /// Removes "save.dat" and its backup from `folder`, so that nothing reads back (the debug
     /// action that clears the save file). The corrupt file stays for inspection.
     static void DeleteSave(const std::filesystem::path& folder);

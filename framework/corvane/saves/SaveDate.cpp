@@ -1,6 +1,7 @@
 #include "framework/corvane/saves/SaveDate.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,15 @@ namespace {
 
 using std::chrono::milliseconds;
 
+/// Largest distance of a save date from the Unix epoch, in milliseconds (2^62 ns).
+constexpr int64_t kMaxEpochDistanceMs = (int64_t{1} << 62) / 1'000'000;
+
+DateTime FromEpochMs(int64_t ms, std::string_view shown) {
+    if (ms > kMaxEpochDistanceMs || ms < -kMaxEpochDistanceMs)
+        throw SaveDateRangeError("Save date out of range: " + std::string(shown));
+    return DateTime(std::chrono::duration_cast<DateTime::duration>(milliseconds(ms)));
+}
+
 [[noreturn]] void Fail(std::string_view text) {
     throw SaveError("Not a date-time: " + std::string(text));
 }
@@ -22,6 +32,10 @@ int Digits(std::string_view text, size_t& pos, size_t width) {
     int value = 0;
     if (pos + width > text.size())
         Fail(text);
+    for (size_t i = pos; i < pos + width; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            Fail(text);
+    }
     auto [end, ec] = std::from_chars(text.data() + pos, text.data() + pos + width, value);
     if (ec != std::errc() || end != text.data() + pos + width)
         Fail(text);
@@ -107,7 +121,8 @@ DateTime ParseIsoDate(std::string_view text) {
     auto time = std::chrono::sys_days(date) + std::chrono::hours(hour) +
                 std::chrono::minutes(minute - offset) + std::chrono::seconds(second) +
                 milliseconds(ms);
-    return std::chrono::time_point_cast<DateTime::duration>(time);
+    return FromEpochMs(std::chrono::time_point_cast<milliseconds>(time).time_since_epoch().count(),
+                       text);
 }
 
 DateTime DateFromJson(const SaveJson& json) {
@@ -115,9 +130,11 @@ DateTime DateFromJson(const SaveJson& json) {
         return ParseIsoDate(json.get_ref<const std::string&>());
     if (json.is_object() && json.size() == 1 && json.contains("$date")) {
         const SaveJson& value = json["$date"];
+        if (value.is_number_unsigned() &&
+            value.get<uint64_t>() > static_cast<uint64_t>(kMaxEpochDistanceMs))
+            throw SaveDateRangeError("Save date out of range: " + json.dump());
         if (value.is_number_integer())
-            return DateTime(
-                std::chrono::duration_cast<DateTime::duration>(milliseconds(value.get<int64_t>())));
+            return FromEpochMs(value.get<int64_t>(), json.dump());
         if (value.is_string())
             return ParseIsoDate(value.get_ref<const std::string&>());
     }

@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/corvane/saves/LocalSaveWorker.h"
 #include "framework/corvane/saves/SaveContext.h"
 #include "framework/corvane/saves/SaveFiles.h"
 
@@ -32,9 +35,14 @@ void ClearPreferences(engine::Preferences& preferences, bool quit) {
 }
 
 void ClearSaveFile(const SaveFiles& files, bool quit) {
+    // The backup goes too: a read falls back to it when "save.dat" is missing, which would
+    // bring the cleared save back at the next start.
     if (!files.folder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(files.SaveFile(), ignored);
+        try {
+            LocalSaveWorker::DeleteSave(files.folder);
+        } catch (const engine::FileError& error) {
+            engine::Log::Warning(error.what());
+        }
     }
     if (quit)
         QuitApplication();

@@ -17,7 +17,8 @@ void ApplySaveSwitch(ISaveContext& context, bool enabled);
 /// Deletes every preference key and the save file.
 void ResetAllSaves(engine::Preferences& preferences, const SaveFiles& files, bool quit = false);
 void ClearPreferences(engine::Preferences& preferences, bool quit = false);
-/// Deletes the save file only, not its temporary or backup copy.
+/// Deletes the save file with its temporary and backup copies (a read would fall back to the
+/// backup), not the preferences; the kept and corrupt copies stay for inspection.
 void ClearSaveFile(const SaveFiles& files, bool quit = false);
 void QuitApplication();
 

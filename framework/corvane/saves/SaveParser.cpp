@@ -21,6 +21,18 @@ constexpr const char* kHeader = "header";
 constexpr const char* kSaveDate = "saveDate";
 constexpr const char* kVersion = "serializationVersion";
 
+/// Like an out-of-range record value, a save date no clock could have given is replaced (by
+/// the current time) with a warning; a value that is not a date makes the document unreadable.
+DateTime ReadSaveDate(const SaveJson& json) {
+    try {
+        return DateFromJson(json);
+    } catch (const SaveDateRangeError&) {
+        engine::Log::Warning(engine::Format(
+            "Save value header.saveDate = {0} is not valid, using the current time", json.dump()));
+        return UtcNow();
+    }
+}
+
 }  // namespace
 
 SaveParser::SaveParser()
@@ -49,7 +61,7 @@ SerializationHeader SaveParser::ReadHeader(const SaveJson& json) const {
     if (version == json.end())
         throw SaveError("Save header has no serializationVersion");
     auto date = json.find(kSaveDate);
-    return SerializationHeader(date == json.end() ? UtcNow() : DateFromJson(*date),
+    return SerializationHeader(date == json.end() ? UtcNow() : ReadSaveDate(*date),
                                ReadSerializationVersion(*version));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
+#include "framework/corvane/saves/LocalSaveWorker.h"
 #include "framework/corvane/saves/SaveParser.h"
 #include "framework/corvane/saves/SaveWriteLock.h"
 
@@ -40,47 +41,69 @@ engine::Task<void> SaveWorker::WriteAsync(std::shared_ptr<const SaveData> saveDa
     std::shared_ptr<const SaveFiles> files = files_;
     // Writes take the lock in request order, so the first save requested is the first written.
     const bool keep = std::exchange(keepStored_, false) && !files->folder.empty();
-    std::optional<std::filesystem::path> copy;
-    if (files->writeReadableCopies && !files->folder.empty())
-        copy = files->UnpackedCopy();
+    const bool readable = files->writeReadableCopies && !files->folder.empty();
     // Awaited tasks are made in statements of their own: g++ 12 destroys temporaries of a
     // co_await expression twice.
-    engine::Task<Bytes> packing = engine::RunOnPool([parser, packer, model, copy] {
+    engine::Task<Packed> packing = engine::RunOnPool([parser, packer, model, readable] {
         SaveJson json = parser->ToJson(*model);
-        if (copy)
-            engine::WriteFileAtomic(*copy, json.dump(2));
-        return packer->Pack(json);
+        Packed packed;
+        if (readable)
+            packed.text = json.dump(2);
+        packed.bytes = packer->Pack(json);
+        return packed;
     });
-    Bytes bytes = co_await packing;
+    Packed packed = co_await packing;
     engine::Task<void> turn = ticket.Acquire();
     co_await turn;
     if (keep) {
-        engine::Task<void> keeping = KeepStoredSave(*files);
+        engine::Task<void> keeping = KeepStoredSave(*files, packer);
         co_await keeping;
     }
-    engine::Task<bool> localWrite = local->Write(bytes, {});
+    engine::Task<bool> localWrite = local->Write(packed.bytes, {});
     co_await localWrite;
+    // Under the lock, so that the copies of consecutive saves never write the file at once.
+    if (packed.text) {
+        engine::Task<void> copying = WriteReadableCopy(files->UnpackedCopy(), *packed.text);
+        co_await copying;
+    }
     ticket.Release();
-    engine::Task<bool> remoteWrite = remote->Write(std::move(bytes), {});
+    engine::Task<bool> remoteWrite = remote->Write(std::move(packed.bytes), {});
     co_await remoteWrite;
 }
 
-engine::Task<void> SaveWorker::KeepStoredSave(SaveFiles files) {
-    const auto from = files.SaveFile();
+engine::Task<void> SaveWorker::KeepStoredSave(SaveFiles files,
+                                              std::shared_ptr<ISavePacker> packer) {
+    const auto folder = files.folder;
     const auto to = files.KeptFile();
     // Keeping the copy is best effort: the save itself still goes ahead.
     try {
-        engine::Task<bool> copying = engine::RunOnPool([from, to] {
-            std::optional<std::string> bytes = engine::ReadFile(from);
-            if (bytes)
-                engine::WriteFileAtomic(to, *bytes);
-            return bytes.has_value();
+        // The file a read gives: after an interrupted commit that is the backup, not
+        // "save.dat".
+        engine::Task<bool> copying = engine::RunOnPool([folder, to, packer] {
+            std::optional<Bytes> bytes = LocalSaveWorker::ReadStored(folder, *packer);
+            if (!bytes || bytes->empty())
+                return false;
+            engine::WriteFileAtomic(
+                to, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+            return true;
         });
         bool kept = co_await copying;
         if (kept)
             engine::Log::Warning("The save file did not load cleanly; kept it as " + to.string());
     } catch (const std::exception& error) {
         engine::Log::Error("Could not keep the save file aside: " + std::string(error.what()));
+    }
+}
+
+engine::Task<void> SaveWorker::WriteReadableCopy(std::filesystem::path to, std::string text) {
+    // A diagnostic copy: failing to write it never costs the save.
+    try {
+        engine::Task<void> writing =
+            engine::RunOnPool([to, text = std::move(text)] { engine::WriteFileAtomic(to, text); });
+        co_await writing;
+    } catch (const std::exception& error) {
+        engine::Log::Warning("Could not write the readable copy of the save: " +
+                             std::string(error.what()));
     }
 }
 

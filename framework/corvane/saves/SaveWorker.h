@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
@@ -38,8 +41,16 @@ public:
     engine::Task<void> WriteAsync(std::shared_ptr<const SaveData> saveData);
 
 private:
-    /// Copies the save file to the kept file; best effort, logged.
-    static engine::Task<void> KeepStoredSave(SaveFiles files);
+    /// A packed save and, in development builds, its readable JSON text.
+    struct Packed {
+        Bytes bytes;
+        std::optional<std::string> text;
+    };
+
+    /// Copies the stored save (the file a read gives) to the kept file; best effort, logged.
+    static engine::Task<void> KeepStoredSave(SaveFiles files, std::shared_ptr<ISavePacker> packer);
+    /// Best effort, logged as a warning.
+    static engine::Task<void> WriteReadableCopy(std::filesystem::path to, std::string text);
 
     std::shared_ptr<ISaveParser> parser_;
     std::shared_ptr<ISavePacker> packer_;

@@ -28,8 +28,13 @@ LoadReport Saver::LoadFromSave(const SaveData& saveData) {
         LoadOne(model, *saveable, report);
     const DateTime saved = model.Header.SaveTimestamp;
     const TimeSpan timeSinceSave = clock_() - saved;
-    for (ISaveable<>* saveable : saveables)
-        saveable->OnPostLoad(timeSinceSave, clock_());
+    for (ISaveable<>* saveable : saveables) {
+        try {
+            saveable->OnPostLoad(timeSinceSave, clock_());
+        } catch (const std::exception& e) {
+            report.errors.push_back(e.what());
+        }
+    }
     return report;
 }
 

@@ -16,7 +16,8 @@ class ISaveInjector;
 /// What `LoadFromSave` could not apply. Each failed saveable was given its initial state
 /// instead, so the game never runs on a half-loaded service.
 struct LoadReport {
-    /// One message per saveable that did not load ("Could not insert into {0}").
+    /// One message per saveable that did not load ("Could not insert into {0}") and per
+    /// failed post-load call.
     std::vector<std::string> errors;
     bool Clean() const { return errors.empty(); }
 };
@@ -28,7 +29,8 @@ public:
     /// when a saveable has no injector or gives no record.
     virtual std::shared_ptr<const SaveData> CreateSave() = 0;
     /// Hands every registered saveable its record, or its initial state for an initial save.
-    /// Saveables load one by one: one that fails does not keep the others from loading.
+    /// Saveables load one by one: one that fails does not keep the others from loading, nor
+    /// one whose post-load call fails the others from getting theirs.
     virtual LoadReport LoadFromSave(const SaveData& saveData) = 0;
 };
 

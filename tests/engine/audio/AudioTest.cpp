@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/ManualEngine.h"
@@ -162,6 +163,22 @@ TEST_F(AudioPlaybackTest, OneShotsHonourDelayAndDuration) {
     EXPECT_EQ(audio.ActiveOneShots(), 0u);
 }
 
+TEST_F(AudioPlaybackTest, ASoundStartedOnTheChannelOfAFinishedPitchedOneKeepsPlaying) {
+    ASSERT_TRUE(audio.IsAvailable());
+    const auto wav = ToneWav(0.02f);
+    auto blip = engine::AudioClip::FromMemory(wav, "blip");
+    const engine::VoiceHandle pitched = audio.Start(blip, 1.0f, 2.0f, false, "sound");
+    ASSERT_TRUE(pitched.IsValid());
+    // The device thread plays it out while no frame runs, so its voice is not released yet.
+    for (int i = 0; i < 1000 && audio.IsVoicePlaying(pitched); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_FALSE(audio.IsVoicePlaying(pitched));
+
+    const engine::VoiceHandle next = audio.Start(clip, 1.0f, 1.0f, false, "sound");
+    ASSERT_EQ(next.channel, pitched.channel) << "the first free channel is taken";
+    EXPECT_TRUE(audio.IsVoicePlaying(next));
+}
+
 TEST_F(AudioPlaybackTest, DisablingASourceStopsIt) {
     auto* object = world.CreateObject("Speaker");
     auto* source = object->AddComponent<engine::AudioSource>();
@@ -170,6 +187,23 @@ TEST_F(AudioPlaybackTest, DisablingASourceStopsIt) {
     EXPECT_TRUE(source->IsSounding());
     object->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(AudioSourceLifetimeTest, AWorldEndingWholeStopsWhatItsSourcesPlay) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::ScopedLogCapture log;
+    auto owner = std::make_unique<engine::Engine>(enginetest::ManualOptions());
+    engine::AudioSystem audio(owner.get());
+    ASSERT_TRUE(audio.IsAvailable());
+    const auto wav = ToneWav(1.0f);
+    auto* source = owner->GetWorld().CreateObject("Music")->AddComponent<engine::AudioSource>();
+    source->clip = engine::AudioClip::FromMemory(wav, "theme");
+    source->loop = true;
+    source->Play();
+    ASSERT_EQ(audio.PlayingVoices(), 1u);
+
+    owner.reset();
+    EXPECT_EQ(audio.PlayingVoices(), 0u) << "the looping theme outlived its source";
 }
 
 }  // namespace

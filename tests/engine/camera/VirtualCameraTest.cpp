@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <tuple>
 #include <vector>
 
 #include "CameraRigFixture.h"
 #include "engine/camera/GradientNoise.h"
 #include "engine/camera/TargetGroup.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -71,6 +74,15 @@ TEST_F(VirtualCameraTest, GroupFramingBacksOffToFitTheGroupSphere) {
     float expected = 5.0f / (0.5f * std::tan(30.0f * engine::kDeg2Rad));
     EXPECT_NEAR(glm::length(Output() - Vec3(0, 0, 10)), expected, 1e-3f);
     ExpectNear(brain->GetTransform().Forward(), Vec3(0, 0, 1));
+}
+
+TEST(VirtualCameraLifetimeTest, AWorldEndingWholeLeavesNoCameraLive) {
+    engine::ScopedLogCapture log;
+    auto owner = std::make_unique<engine::Engine>(enginetest::ManualOptions());
+    owner->GetWorld().CreateObject("Home")->AddComponent<engine::VirtualCamera>();
+    ASSERT_EQ(engine::VirtualCamera::LiveCameras().size(), 1u);
+    owner.reset();
+    EXPECT_TRUE(engine::VirtualCamera::LiveCameras().empty());
 }
 
 TEST(TargetGroupTest, WeightedCentreAndBoundingRadius) {

@@ -120,6 +120,28 @@ TEST_F(InputActionTest, PressMoveAndReleaseReportInOrder) {
     EXPECT_EQ(input.PointerPosition(), Vec2(130, 120));
 }
 
+TEST_F(InputActionTest, ACallbackMayDestroyTheActionsItRunsFrom) {
+    struct Case {
+        const char* action;
+        bool onPerformed;
+    };
+    for (const Case c : {Case{"Tap", true}, Case{"Hold", false}}) {
+        asset = engine::InputActionAsset::FromJson(kGameplay);
+        asset->Enable();
+        InputAction* action = asset->FindAction(c.action, true);
+        auto& event = c.onPerformed ? action->performed : action->canceled;
+        int calls = 0;
+        subs.push_back(event.Subscribe([&](const engine::InputCallbackContext&) {
+            ++calls;
+            asset.reset();
+        }));
+        input.PressPointer({10, 10});
+        input.ReleasePointer({10, 10});
+        EXPECT_EQ(calls, 1) << c.action;
+        EXPECT_EQ(asset, nullptr) << c.action;
+    }
+}
+
 TEST_F(InputActionTest, TapPerformsOnlyWhenReleasedInTime) {
     input.PressPointer({10, 10});
     Frames(5, 0.02);

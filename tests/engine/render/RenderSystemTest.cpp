@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "RenderFixtures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
 
 namespace {
@@ -32,6 +37,32 @@ TEST(FrustumTest, BoxesInsideAcrossAndOutsideThePlanes) {
     for (const Case& c : cases) {
         EXPECT_EQ(f.Intersects(engine::Bounds{c.centre, Vec3(c.half)}), c.inside)
             << c.centre.x << ", " << c.centre.z;
+    }
+}
+
+TEST(RenderListsTest, AWorldEndingWholeLeavesNoComponentListed) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject&)> add;
+        std::function<size_t()> listed;
+    };
+    const Case cases[] = {
+        {"Light", [](engine::GameObject& o) { o.AddComponent<engine::Light>(); },
+         [] { return engine::Light::Enabled().size(); }},
+        {"MeshRenderer", [](engine::GameObject& o) { o.AddComponent<engine::MeshRenderer>(); },
+         [] { return engine::Renderer::Enabled().size(); }},
+        {"ParticleSystem", [](engine::GameObject& o) { o.AddComponent<engine::ParticleSystem>(); },
+         [] { return engine::Renderer::Enabled().size(); }},
+        {"Camera", [](engine::GameObject& o) { o.AddComponent<engine::Camera>(); },
+         [] { return static_cast<size_t>(engine::Camera::Main() != nullptr); }},
+    };
+    engine::ScopedLogCapture log;
+    for (const Case& c : cases) {
+        auto owner = std::make_unique<engine::Engine>(enginetest::ManualOptions());
+        c.add(*owner->GetWorld().CreateObject(c.name));
+        ASSERT_EQ(c.listed(), 1u) << c.name;
+        owner.reset();
+        EXPECT_EQ(c.listed(), 0u) << c.name << " is still listed after its world ended";
     }
 }
 

@@ -195,6 +195,29 @@ TEST_F(TweensTest, DestroyedTargetEndsItsTweensWithoutTouchingIt) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(TweensTest, StartCallbackThatDestroysItsTargetEndsTheTweenUntouched) {
+    struct Case {
+        const char* name;
+        bool completeAtOnce;
+    };
+    for (const Case c : {Case{"stepped", false}, Case{"completed", true}}) {
+        auto* object = world.CreateObject(c.name);
+        auto* fadeable = object->AddComponent<Fadeable>();
+        int completions = 0;
+        int kills = 0;
+        auto tween = Tweens::Fade(*fadeable, 0.0f, 1.0f)
+                         .OnStart([&] { world.DestroyImmediate(object); })
+                         .OnComplete([&] { ++completions; })
+                         .OnKill([&] { ++kills; });
+        if (c.completeAtOnce)
+            tween.Complete();
+        Frame(0.25);
+        EXPECT_FALSE(tween.IsActive()) << c.name;
+        EXPECT_EQ(completions, 0) << c.name;
+        EXPECT_EQ(kills, 1) << c.name;
+    }
+}
+
 TEST_F(TweensTest, YoyoLoopsComeBackAndEndAtTheStart) {
     auto tween = Journaled().SetLoops(2, engine::LoopType::Yoyo);
     Frames(6, 0.25);

@@ -5,6 +5,7 @@
 
 #include "engine/ManualEngine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -193,6 +194,22 @@ TEST_F(UiClickTest, GroupAlphaMultipliesDownTheHierarchy) {
     ignoring->ignoreParentGroups = true;
     collect();
     EXPECT_FLOAT_EQ(ownAlpha, 1.0f);
+}
+
+TEST_F(UiClickTest, GroupsAndImagesFadeAsOpacityTargets) {
+    auto* panel = Box("panel", root, {0, 0}, {100, 100});
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    auto* image = panel->GetComponent<engine::UiImage>();
+    engine::Tweens::Fade(*group, 1.0f, 0.1f).SetEase(engine::Ease::Linear);
+    engine::Tweens::Fade(*image, 0.0f, 0.1f).SetEase(engine::Ease::Linear);
+    Frame(0.05);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-4f);
+    EXPECT_TRUE(engine::Tweens::IsTweening(*group)) << "found by its target";
+    world.DestroyImmediate(panel);
+    Frame(0.05);
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 0) << "fades end with their target";
 }
 
 }  // namespace

@@ -76,6 +76,38 @@ TEST_F(ConfigStartUpTest, LocalTextsFillEverythingAfterTheWaitAndALateAnswerChan
     EXPECT_TRUE(std::filesystem::exists(harness.DataFolder() / "cache.dat"));
 }
 
+TEST_F(ConfigStartUpTest, ALateAnswerGoesThroughTheCacheRulesForTheNextRun) {
+    std::string savedCache;
+    {
+        TestServer server(RemoteBody(R"(_meta:{"priority":1}{"Currencies":{"Coin":999}})"),
+                          TestServer::Mode::Hang);
+        ConfigsHarness harness(server.Url(), true);
+        harness.WriteConfig("wallet_defaults", kLocalWallet);
+        harness.Install();
+        ASSERT_TRUE(harness.InitFetching().IsDone());
+        engine::Task<void> apply = harness.ApplyFetched();
+        ASSERT_TRUE(harness.PumpUntil([&] { return apply.IsDone(); }, 100, 0.1));
+        server.Release();
+        auto remote = Remote(harness);
+        ASSERT_TRUE(
+            harness.PumpUntil([&] { return remote->WaitFetching().IsDone(); }, 2000, 0.01, 2));
+        harness.PumpUntil([] { return false; }, 3, 0.01);
+        EXPECT_EQ(Coins(harness), 150);
+        EXPECT_EQ(remote->GetConfigOf("wallet_defaults"), kLocalWallet);
+        savedCache =
+            CacheSaver::DecodeUtf16Le(configstest::ReadText(harness.DataFolder() / "cache.dat"));
+    }
+    EXPECT_NE(savedCache.find("extra_key"), std::string::npos) << savedCache;
+    EXPECT_NE(savedCache.find("999"), std::string::npos) << savedCache;
+
+    ConfigsHarness next({}, true);
+    next.WriteConfig("wallet_defaults", kLocalWallet);
+    configstest::WriteText(next.DataFolder() / "cache.dat", CacheSaver::EncodeUtf16Le(savedCache));
+    next.Install();
+    next.StartUp();
+    EXPECT_EQ(Coins(next), 999);
+}
+
 TEST_F(ConfigStartUpTest, FailedFetchesFallBackToTheLocalTextsAtOnce) {
     struct Case {
         const char* name;

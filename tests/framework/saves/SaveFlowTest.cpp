@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
+#include "SaveFolder.h"
 #include "SaveTestRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
@@ -59,7 +61,7 @@ protected:
         c_.Bind<saves::ISaveIoWorker>().WithId("Local").FromInstance(local_);
         c_.Bind<saves::ISaveInjector>().FromInstance(injector);
         c_.Bind<saves::ISaveConverter>().FromInstance(converter);
-        c_.Bind<saves::SaveFiles>().FromInstance(std::make_shared<saves::SaveFiles>());
+        c_.Bind<saves::SaveFiles>().FromInstance(files_);
         c_.BindInterfacesAndSelfTo<TestSaveable<LevelSave>>().AsSingle();
         c_.BindInterfacesAndSelfTo<TestSaveable<WalletSave>>().AsSingle();
         c_.Build();
@@ -113,6 +115,7 @@ protected:
     saves::SaveRecordTypes types_;
     std::shared_ptr<MemoryStore> local_ = std::make_shared<MemoryStore>();
     std::shared_ptr<MemoryStore> remote_ = std::make_shared<MemoryStore>();
+    std::shared_ptr<saves::SaveFiles> files_ = std::make_shared<saves::SaveFiles>();
     engine::Container c_;
     std::shared_ptr<TestSaveable<LevelSave>> level_;
     std::shared_ptr<TestSaveable<WalletSave>> wallet_;
@@ -232,6 +235,29 @@ TEST_F(SaveFlowTest, SaveThatCannotBeBuiltIsLostUntilTheNextRequest) {
     EXPECT_EQ(local_->writes, 0);
     level_->Change();
     ASSERT_TRUE(FramesUntil([&] { return remote_->writes == 1; }));
+}
+
+// The readable copy is a diagnostic: one that cannot be written never costs the save.
+TEST_F(SaveFlowTest, AReadableCopyThatCannotBeWrittenDoesNotStopTheSave) {
+    savestest::TempFolder folder;
+    files_->folder = folder.Path();
+    files_->writeReadableCopies = true;
+    std::filesystem::create_directories(files_->UnpackedCopy() / "in-the-way");
+    StartUp();
+    level_->state.Level = 7;
+    level_->Change();
+    ASSERT_TRUE(FramesUntil([&] { return remote_->writes > 0; }));
+    EXPECT_EQ(local_->writes, 1);
+    EXPECT_EQ(dynamic_cast<const LevelSave&>(*Stored(*local_)->Components.at(0)).Level, 7);
+    EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Warning,
+                                     "Could not write the readable copy of the save"));
+    std::filesystem::remove_all(files_->UnpackedCopy());
+    level_->Change();
+    ASSERT_TRUE(FramesUntil([&] { return remote_->writes > 1; }));
+    auto copy = savestest::ReadBytes(files_->UnpackedCopy());
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(saves::SaveJson::parse(copy->begin(), copy->end())["LevelSave"]["Level"], 7);
+    files_->folder.clear();
 }
 
 TEST(SaveHolderTest, EachSaveIsRetrievedOnceAndSnapshotsNeedASave) {

@@ -107,10 +107,42 @@ TEST_F(SaveParserTest, UnreadableDocumentsFailWithTheirReason) {
         {R"({"header": {"saveDate": "2024-02-30T00:00:00Z", "serializationVersion": 8}})",
          "Not a date-time: 2024-02-30T00:00:00Z"},
         {R"([1, 2])", "Save document is not an object"},
+        {R"({"header": {"saveDate": "2024-05-01T-1:30:00Z", "serializationVersion": 8}})",
+         "Not a date-time: 2024-05-01T-1:30:00Z"},
+        {R"({"header": {"saveDate": "2024-05-01T10:30:00+-1:00", "serializationVersion": 8}})",
+         "Not a date-time: 2024-05-01T10:30:00+-1:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadError(c.json), c.error) << c.json;
     EXPECT_EQ(parser_.FromJson(SaveJson()), nullptr) << "nothing in, nothing out";
+}
+
+// A save date no clock gives (a default "0001-01-01" of a hand-made save, a damaged
+// millisecond count) must not overflow the nanosecond clock; it is replaced like a bad value.
+TEST_F(SaveParserTest, SaveDatesOutsideTheClockRangeAreReplacedByTheCurrentTime) {
+    const char* dates[] = {
+        R"("0001-01-01T00:00:00Z")",           R"("9999-12-31T23:59:59.999Z")",
+        R"("1800-01-01T00:00:00Z")",           R"("2200-01-01T00:00:00Z")",
+        R"({"$date": "0001-01-01T00:00:00"})", R"({"$date": 9000000000000000})",
+        R"({"$date": -9223372036854775808})",  R"({"$date": 18446744073709551615})",
+    };
+    for (const char* date : dates) {
+        SCOPED_TRACE(date);
+        log_.Sink().Clear();
+        const saves::DateTime before = saves::UtcNow();
+        auto model = Read((std::string(R"({"header": {"saveDate": )") + date +
+                           R"(, "serializationVersion": 8}, "LevelSave": {"Level": 4}})")
+                              .c_str());
+        EXPECT_GE(model->Header.SaveTimestamp, before);
+        EXPECT_LE(model->Header.SaveTimestamp, saves::UtcNow());
+        EXPECT_EQ(dynamic_cast<const LevelSave&>(*model->Components.at(0)).Level, 4);
+        EXPECT_TRUE(
+            log_.Sink().Contains(engine::LogLevel::Warning, "Save value header.saveDate = "));
+    }
+    const auto edge = Read(R"({"header": {"saveDate": "2100-01-01T00:00:00Z",
+                                          "serializationVersion": 8}})");
+    EXPECT_EQ(edge->Header.SaveTimestamp, saves::DateTime(4102444800000ms));
+    EXPECT_THROW(saves::ParseIsoDate("0001-01-01T00:00:00Z"), saves::SaveDateRangeError);
 }
 
 TEST_F(SaveParserTest, DocumentsBelowTheMinimumVersionAreDroppedOthersReadUnchanged) {

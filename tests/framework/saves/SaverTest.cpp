@@ -148,6 +148,31 @@ TEST_F(SaverTest, FailingRecordIsReportedAndOnlyThatSaveableStartsFresh) {
     EXPECT_TRUE(wallet_.state.accounts.empty()) << "the failed saveable holds its initial state";
 }
 
+class FailingPostLoad : public TestSaveable<LevelSave> {
+public:
+    void OnPostLoad(saves::TimeSpan timeSinceSave, saves::DateTime utcNow) override {
+        TestSaveable<LevelSave>::OnPostLoad(timeSinceSave, utcNow);
+        throw std::runtime_error("post-load failed");
+    }
+};
+
+TEST_F(SaverTest, FailingPostLoadIsReportedAndTheLaterSaveablesStillGetTheirs) {
+    auto registry = std::make_shared<saves::SaveablesRegistry>();
+    saves::Saver saver;
+    saver.Inject(registry, injector_);
+    saver.SetClock([this] { return now_; });
+    FailingPostLoad failing;
+    TestSaveable<WalletSave> later;
+    for (saves::ISaveable<>* saveable :
+         {static_cast<saves::ISaveable<>*>(&failing), static_cast<saves::ISaveable<>*>(&later)})
+        registry->Register(*saveable);
+    LoadReport report;
+    ASSERT_NO_THROW(report = saver.LoadFromSave(*Data({Record(LevelSave{})}, now_ - 1min)));
+    EXPECT_EQ(report.errors, std::vector<std::string>{"post-load failed"});
+    EXPECT_EQ(later.log.postLoads, 1);
+    EXPECT_EQ(later.log.timeSinceSave, 1min);
+}
+
 TEST_F(SaverTest, DuplicateRecordTypeGetsOneInjector) {
     saves::RegisterSaveRecord<LevelSave>(types_);
     saves::SaveInjector injector(&types_);

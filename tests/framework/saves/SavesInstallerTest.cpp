@@ -172,14 +172,22 @@ TEST_F(SavesModuleTest, StateSavedInOneRunIsAppliedInTheNext) {
 TEST_F(SavesModuleTest, DebugActionsClearOnlyTheirStores) {
     engine::Preferences preferences(File("prefs.json"));
     preferences.SetInt("shop_tab", 2);
-    for (const char* name : {"save.dat", "save.dat.bak", "save.dat.tmp"})
-        savestest::WriteBytes(File(name), saves::Bytes{1});
+    StartUp();
+    level_->state.Level = 5;
+    SaveAndWait(std::nullopt);
+    level_->state.Level = 6;
+    SaveAndWait(savestest::ReadBytes(File("save.dat")));
+    ASSERT_TRUE(std::filesystem::exists(File("save.dat.bak")));
+    savestest::WriteBytes(File("save.dat.tmp"), saves::Bytes{1});
     auto files = c_->Resolve<saves::SaveFiles>();
     saves::ClearSaveFile(*files);
-    EXPECT_FALSE(std::filesystem::exists(File("save.dat")));
-    EXPECT_TRUE(std::filesystem::exists(File("save.dat.bak")));
-    EXPECT_TRUE(std::filesystem::exists(File("save.dat.tmp")));
+    for (const char* name : {"save.dat", "save.dat.bak", "save.dat.tmp"})
+        EXPECT_FALSE(std::filesystem::exists(File(name))) << name;
     EXPECT_TRUE(preferences.HasKey("shop_tab"));
+    Boot();
+    StartUp();
+    EXPECT_EQ(level_->log.initials, 1) << "the cleared save does not come back from the backup";
+    EXPECT_EQ(level_->state.Level, 1);
     savestest::WriteBytes(File("save.dat"), saves::Bytes{1});
     saves::ResetAllSaves(preferences, *files, true);
     EXPECT_FALSE(std::filesystem::exists(File("save.dat")));
@@ -206,6 +214,45 @@ TEST_F(SavesModuleTest, FileThatDidNotLoadCleanlyIsKeptBeforeTheFirstSaveReplace
     level_->state.Level = 6;
     SaveAndWait(savestest::ReadBytes(File("save.dat")));
     EXPECT_EQ(savestest::ReadBytes(File("save.dat.partial")), stored) << "kept once";
+}
+
+// When a commit was cut between its renames, or "save.dat" is damaged, the save that loads is
+// the backup's; that file is the one kept before the following saves replace the backup.
+TEST_F(SavesModuleTest, FileKeptAfterAnUncleanLoadIsTheOneThatWasRead) {
+    StartUp();
+    level_->state.Level = 5;
+    wallet_->state.accounts = {{"Coin", 300, 0}};
+    SaveAndWait(std::nullopt);
+    const auto stored = savestest::ReadBytes(File("save.dat"));
+    ASSERT_TRUE(stored.has_value());
+    struct Case {
+        const char* name;
+        std::optional<saves::Bytes> main;
+    };
+    const Case cases[] = {
+        {"save.dat missing", std::nullopt},
+        {"save.dat damaged", saves::Bytes(64, 0x5A)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settle();
+        for (const char* name :
+             {"save.dat", "save.dat.bak", "save.dat.partial", "save.dat.corrupt"})
+            std::filesystem::remove(File(name));
+        savestest::WriteBytes(File("save.dat.bak"), *stored);
+        if (c.main)
+            savestest::WriteBytes(File("save.dat"), *c.main);
+        Boot();
+        wallet_->deserializeThrows = true;
+        StartUp();
+        EXPECT_EQ(level_->state.Level, 5);
+        SaveAndWait(c.main);
+        EXPECT_EQ(savestest::ReadBytes(File("save.dat.partial")), stored);
+        level_->state.Level = 7;
+        SaveAndWait(savestest::ReadBytes(File("save.dat")));
+        EXPECT_NE(savestest::ReadBytes(File("save.dat.bak")), stored) << "the backup moved on";
+        EXPECT_EQ(savestest::ReadBytes(File("save.dat.partial")), stored);
+    }
 }
 
 TEST_F(SavesModuleTest, FileThatIsNeitherASaveNorTextIsReportedPerSlotAndTheGameStartsFresh) {
