@@ -1,4 +1,5 @@
 #include "engine/input/InputAction.h"
+#include "engine/input/Key.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,13 +12,6 @@
 namespace engine {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool Live(InputAction* action) {
     const auto& live = InputSystem::EnabledActions();
@@ -65,8 +59,8 @@ InputAction& InputAction::AddBinding(std::string path, std::string interactions,
 void InputAction::Rebuild() {
     states_.assign(bindings_.size(), {});
     for (size_t i = 0; i < bindings_.size(); ++i) {
-        const std::string text =
-            Lower(bindings_[i].interactions.empty() ? interactions_ : bindings_[i].interactions);
+        const std::string text = LowerAscii(
+            bindings_[i].interactions.empty() ? interactions_ : bindings_[i].interactions);
         Interaction& it = states_[i].interaction;
         if (text.starts_with("tap")) {
             it = {Interaction::Kind::Tap, 0.2};

@@ -1,28 +1,20 @@
 #include "engine/input/InputControl.h"
+#include "engine/input/Key.h"
 
 #include <cctype>
 #include <string>
 
 namespace engine {
 
-namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<InputControl> ParseControlPath(std::string_view path) {
     using K = InputControl::Kind;
     const size_t close = path.find(">/");
     if (!path.starts_with('<') || close == std::string_view::npos)
         return std::nullopt;
-    const std::string device = Lower(path.substr(1, close - 1));
-    const std::string control = Lower(path.substr(close + 2));
+    const std::string device = LowerAscii(path.substr(1, close - 1));
+    const std::string control = LowerAscii(path.substr(close + 2));
     if (device == "keyboard") {
         if (auto key = KeyFromName(control))
             return InputControl{K::Keyboard, *key};

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+std::string LowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 namespace {
 
 const std::array<std::string, static_cast<size_t>(Key::Count)>& Names() {

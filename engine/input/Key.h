@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
+
+/// `text` with ASCII letters lowered (control paths and interaction names are case-insensitive).
+std::string LowerAscii(std::string_view text);
 
 /// Keyboard keys by position (US layout names).
 enum class Key : uint8_t {
