@@ -9,6 +9,7 @@
 
 #include "framework/corvane/saves/Bson.h"
 #include "framework/corvane/saves/SavePacker.h"
+#include "tests/framework/saves/SaveDocuments.h"
 
 namespace {
 
@@ -17,26 +18,7 @@ using corvane::saves::Bytes;
 using corvane::saves::SaveJson;
 using corvane::saves::SavePacker;
 
-/// The game's save: header and its seven records.
-SaveJson GameSave() {
-    SaveJson boosters = SaveJson::array();
-    for (const char* type :
-         {"Melee", "Mine", "Barricade", "FireworkArrows", "IceArrows", "FireArrows"})
-        boosters.push_back({{"Type", type}, {"Amount", 3}});
-    SaveJson doc = SaveJson::object();
-    doc["header"] = {{"saveDate", {{"$date", int64_t{1703329980123}}}},
-                     {"serializationVersion", 2}};
-    doc["LastAttemptSave"] = {{"OverallStartedLevels", 40}, {"Attempt", 2}};
-    doc["LevelSave"] = {{"Level", 12}};
-    doc["Boosters"] = {{"BoosterDatas", boosters}};
-    doc["CastlesSectionsUpgrades"] = {{"CurrentLevel", 4}};
-    doc["CastlesUnitsUpgrades"] = {{"CurrentLevel", 3}};
-    doc["Ads"] = {{"ShouldDisable", false}};
-    doc["Wallet"] = {
-        {"accounts",
-         SaveJson::array({{{"currency", "Coin"}, {"amount", 1250.5}, {"spent", 300.0}}})}};
-    return doc;
-}
+using savestest::GameSave;
 
 void BM_SavePack(benchmark::State& state) {
     SavePacker packer;
