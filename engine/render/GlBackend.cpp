@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/GlProgram.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -29,37 +30,10 @@ Vec3 Linear(const Vec4& srgb) {
     return glm::pow(glm::max(Vec3(srgb), Vec3(0.0f)), Vec3(2.2f));
 }
 
-GLuint Compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE)
-        return shader;
-    char log[2048] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw RenderError(std::string("Shader compilation failed: ") + log);
-}
-
 /// A linked program with its uniform locations looked up once each.
 class Program {
 public:
-    Program(const char* vertex, const char* fragment) {
-        GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
-        id_ = glCreateProgram();
-        glAttachShader(id_, vs);
-        glAttachShader(id_, fs);
-        glLinkProgram(id_);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-        if (ok != GL_TRUE)
-            throw RenderError("Shader program failed to link");
-    }
+    Program(const char* vertex, const char* fragment) : id_(gl::LinkProgram(vertex, fragment)) {}
     ~Program() { glDeleteProgram(id_); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/GlProgram.h"
 #include "engine/ui/Bitmap.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
@@ -38,20 +39,6 @@ in vec4 fragColour;
 uniform sampler2D image;
 out vec4 result;
 void main() { result = texture(image, fragUv) * fragColour; })";
-
-GLuint Compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("UI shader: ") + log);
-    }
-    return shader;
-}
 
 GLuint Upload(int width, int height, const uint8_t* rgba) {
     GLuint id = 0;
@@ -135,13 +122,7 @@ void UiRenderer::Connect(Event<int, int>& overlay) {
 
 void UiRenderer::CreateGl() {
     created_ = true;
-    program_ = glCreateProgram();
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    program_ = gl::LinkProgram(kVertex, kFragment);
     screenUniform_ = glGetUniformLocation(program_, "screen");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
