@@ -1,8 +1,11 @@
 #include "engine/prefs/Preferences.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/io/TextDepth.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -31,10 +34,17 @@ void Preferences::Load() {
     if (!text)
         return;
     try {
+        if (std::optional<std::string> deep = JsonTooDeep(*text))
+            throw std::runtime_error(*deep);
         auto json = nlohmann::json::parse(*text);
         if (!json.is_object())
             throw std::runtime_error("not a JSON object");
         for (const auto& [key, value] : json.items()) {
+            if (value.is_number_unsigned() &&
+                value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) {
+                throw std::runtime_error("the value of \"" + key +
+                                         "\" is beyond the range of a 64-bit integer");
+            }
             if (value.is_number_integer()) {
                 values_[key] = value.get<int64_t>();
             } else if (value.is_number()) {

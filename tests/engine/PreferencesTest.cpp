@@ -63,19 +63,34 @@ TEST_F(PreferencesTest, DeleteAllEmptiesTheFile) {
 }
 
 TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
-    {
-        std::ofstream out(File());
-        out << "{\"a\": 1, trunc";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"truncated", "{\"a\": 1, trunc", "unreadable"},
+        {"nested too deep", "{\"a\": 1, \"b\": " + std::string(100000, '['),
+         "unreadable (nested deeper than 64 levels at byte 77)"},
+        {"integer beyond 64 bits", "{\"a\": 1, \"b\": 18446744073709551615}",
+         "the value of \"b\" is beyond the range of a 64-bit integer"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(File().string() + ".corrupt");
+        {
+            std::ofstream out(File());
+            out << c.text;
+        }
+        engine::ScopedLogCapture capture;
+        engine::Preferences prefs(File());
+        EXPECT_FALSE(prefs.HasKey("a")) << c.name;
+        EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Warning, c.logged)) << c.name;
+        auto aside = engine::ReadFile(File().string() + ".corrupt");
+        ASSERT_TRUE(aside.has_value()) << c.name;
+        EXPECT_EQ(*aside, c.text) << "the unreadable file is kept, not lost: " << c.name;
+        prefs.SetInt("b", 2);
+        EXPECT_EQ(engine::Preferences(File()).GetInt("b"), 2) << c.name;
     }
-    engine::ScopedLogCapture capture;
-    engine::Preferences prefs(File());
-    EXPECT_FALSE(prefs.HasKey("a"));
-    EXPECT_TRUE(capture.Sink().Contains(engine::LogLevel::Warning, "unreadable"));
-    auto aside = engine::ReadFile(File().string() + ".corrupt");
-    ASSERT_TRUE(aside.has_value());
-    EXPECT_EQ(*aside, "{\"a\": 1, trunc") << "the unreadable file is kept, not lost";
-    prefs.SetInt("b", 2);
-    EXPECT_EQ(engine::Preferences(File()).GetInt("b"), 2);
 }
 
 TEST_F(PreferencesTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {

@@ -4,9 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
+#include "engine/io/TextDepth.h"
 #include "engine/log/Log.h"
 #include "framework/corvane/configs/ConfigCache.h"
 #include "framework/corvane/configs/ConfigErrors.h"
+#include "framework/corvane/configs/MetaJson.h"
 
 namespace corvane::configs {
 namespace {
@@ -15,9 +17,9 @@ nlohmann::json TextOrNull(const std::string& text) {
     return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(text);
 }
 
-std::string TextOf(const nlohmann::json& object, const char* name, std::string fallback = {}) {
+std::string TextOf(const nlohmann::json& object, const char* name) {
     auto found = object.find(name);
-    return found == object.end() || found->is_null() ? fallback : found->get<std::string>();
+    return found == object.end() || found->is_null() ? std::string() : found->get<std::string>();
 }
 
 nlohmann::json ToJson(const CacheSave& save) {
@@ -46,12 +48,11 @@ CacheSave FromJson(const nlohmann::json& json) {
         Config config;
         config.value = TextOf(entry, "value");
         if (auto meta = entry.find("meta"); meta != entry.end() && meta->is_object()) {
-            config.meta.type = TextOf(*meta, "type", ConfigMetaType::Forever);
-            if (auto p = meta->find("priority"); p != meta->end() && !p->is_null())
-                config.meta.priority = p->get<int>();
-            config.meta.appVersion = TextOf(*meta, "appVersion");
-            config.meta.abTestName = TextOf(*meta, "abTestName");
-            config.meta.abVariant = TextOf(*meta, "abVariant");
+            try {
+                config.meta = MetaFromJson(*meta);
+            } catch (const ConfigParseError& e) {
+                throw ConfigParseError("cache.dat: meta of " + key + ": " + e.what());
+            }
         }
         save.configs[key] = std::move(config);
     }
@@ -131,7 +132,10 @@ void CacheSaver::Load() {
     std::optional<std::string> bytes = worker_->Read();
     if (!bytes)
         return;
-    nlohmann::json json = nlohmann::json::parse(DecodeUtf16Le(*bytes), nullptr, false);
+    const std::string text = DecodeUtf16Le(*bytes);
+    if (std::optional<std::string> deep = engine::JsonTooDeep(text))
+        throw ConfigParseError("cache.dat is " + *deep);
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
         throw ConfigParseError("cache.dat does not hold a JSON object");
     try {

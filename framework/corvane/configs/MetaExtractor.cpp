@@ -2,34 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/TextDepth.h"
 #include "framework/corvane/configs/ConfigErrors.h"
+#include "framework/corvane/configs/MetaJson.h"
 
 namespace corvane::configs {
-namespace {
-
-std::string OptionalText(const nlohmann::json& object, const char* name) {
-    auto found = object.find(name);
-    if (found == object.end() || found->is_null())
-        return {};
-    return found->get<std::string>();
-}
-
-ConfigMeta ReadMeta(const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text);
-    if (!json.is_object())
-        throw ConfigParseError("meta is not an object");
-    ConfigMeta meta;
-    if (std::string type = OptionalText(json, "type"); !type.empty())
-        meta.type = type;
-    if (auto found = json.find("priority"); found != json.end() && !found->is_null())
-        meta.priority = found->get<int>();
-    meta.appVersion = OptionalText(json, "appVersion");
-    meta.abTestName = OptionalText(json, "abTestName");
-    meta.abVariant = OptionalText(json, "abVariant");
-    return meta;
-}
-
-}  // namespace
 
 Config MetaExtractor::SplitConfig(const std::string& text) const {
     const size_t marker = text.find(Marker);
@@ -49,10 +26,13 @@ Config MetaExtractor::SplitConfig(const std::string& text) const {
     }
     if (start == std::string::npos || end == std::string::npos)
         throw ConfigParseError("Could not extract meta. \n" + text);
+    const std::string object = text.substr(start, end - start + 1);
+    if (std::optional<std::string> deep = engine::JsonTooDeep(object))
+        throw ConfigParseError("Could not read meta: " + *deep);
     Config config;
     try {
-        config.meta = ReadMeta(text.substr(start, end - start + 1));
-    } catch (const nlohmann::json::exception& e) {
+        config.meta = MetaFromJson(nlohmann::json::parse(object));
+    } catch (const std::exception& e) {
         throw ConfigParseError(std::string("Could not read meta: ") + e.what());
     }
     std::string rest = text.substr(0, start) + text.substr(end + 1);

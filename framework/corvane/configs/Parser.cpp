@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/TextDepth.h"
 #include "engine/resources/ResourceError.h"
 #include "framework/corvane/configs/ConfigErrors.h"
 
@@ -29,6 +30,9 @@ void Clean(nlohmann::json& json) {
 
 void Parser::ParseInto(const std::string& text,
                        const std::function<void(const nlohmann::json&)>& fill) const {
+    // Cleaning and reading recurse: a deep text from outside must not reach them.
+    if (std::optional<std::string> deep = engine::JsonTooDeep(text))
+        throw ConfigParseError("Config text is " + *deep);
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded())
         throw ConfigParseError("Config text is not valid JSON");

@@ -9,6 +9,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
+#include "engine/io/TextDepth.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -60,6 +61,8 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 std::map<std::string, std::string> ParseBody(const std::string& body) {
+    if (std::optional<std::string> deep = engine::JsonTooDeep(body))
+        throw RemoteConfigError("Remote config response is " + *deep, 0);
     nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded())
         throw RemoteConfigError("Remote config response is not JSON", 0);
@@ -86,6 +89,11 @@ RemoteConfigService::RemoteConfigService(RemoteConfigOptions options)
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     state_->options = std::move(options);
     LoadCacheFile(*state_);
+    // The engine joins its thread pool before the containers that hold this service go, so a
+    // transfer in flight is cancelled when the engine begins to shut down.
+    if (engine::Engine* engine = engine::Engine::TryGet()) {
+        quitting_ = engine->App().onQuit.Subscribe([state = state_] { state->cancel = true; });
+    }
 }
 
 RemoteConfigService::~RemoteConfigService() {
@@ -131,7 +139,9 @@ std::map<std::string, std::string> RemoteConfigService::Download(const RemoteCon
 }
 
 engine::Task<void> RemoteConfigService::FetchAsync(double cacheExpirationSeconds) {
-    if (state_->hasFetched && Now() - state_->fetchedAt < cacheExpirationSeconds)
+    // A fetch time in the future (a clock set back, an edited file) counts as expired.
+    const double age = Now() - state_->fetchedAt;
+    if (state_->hasFetched && age >= 0.0 && age < cacheExpirationSeconds)
         return engine::CompletedTask();
     return Fetch(state_);
 }
@@ -178,12 +188,18 @@ void RemoteConfigService::LoadCacheFile(State& state) {
         auto text = engine::ReadFile(state.options.cacheFile);
         if (!text)
             return;
+        if (std::optional<std::string> deep = engine::JsonTooDeep(*text))
+            throw std::runtime_error(*deep);
         nlohmann::json json = nlohmann::json::parse(*text);
         if (json.at("url").get<std::string>() != state.options.url)
             return;
         state.fetched = json.at("values").get<std::map<std::string, std::string>>();
         state.fetchedAt = json.at("fetchedAt").get<double>();
         state.hasFetched = true;
+        if (state.fetchedAt > Now())
+            engine::Log::Warning(
+                "RC: the kept remote configs have a fetch time in the future; they count as "
+                "expired");
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("RC: ignoring unreadable remote config cache: ") +
                              e.what());

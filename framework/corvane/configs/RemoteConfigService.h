@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/Subscription.h"
 
 namespace corvane::configs {
 
@@ -42,7 +43,7 @@ struct RemoteConfigOptions {
 class RemoteConfigService {
 public:
     explicit RemoteConfigService(RemoteConfigOptions options);
-    /// Aborts a transfer in flight.
+    /// Aborts a transfer in flight, as does the engine's shutdown.
     ~RemoteConfigService();
     RemoteConfigService(const RemoteConfigService&) = delete;
     RemoteConfigService& operator=(const RemoteConfigService&) = delete;
@@ -83,6 +84,8 @@ private:
     static void SaveCacheFile(const State& state);
 
     std::shared_ptr<State> state_;
+    /// Cancels the transfer when the engine shuts down.
+    engine::Subscription quitting_;
 };
 
 }  // namespace corvane::configs

@@ -98,17 +98,47 @@ TEST(MetaExtractorTest, SplitsTheMetaObjectOffTheText) {
     }
 }
 
-TEST(MetaExtractorTest, BrokenMetaFails) {
+TEST(MetaExtractorTest, BrokenMetaFailsWithItsMessage) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"_meta: none", "Could not extract meta. \n_meta: none"},
+        {"_meta:{\"type\":\"forever\"", "Could not extract meta. \n_meta:{\"type\":\"forever\""},
+        {"_meta:{oops}[1]", "Could not read meta: [json.exception.parse_error.101]"},
+        {"_meta:{\"priority\":\"high\"}[1]",
+         "Could not read meta: \"priority\" must be a whole number from -2147483648 to "
+         "2147483647, got \"high\""},
+        {"_meta:{\"priority\":1e10}[1]",
+         "Could not read meta: \"priority\" must be a whole number from -2147483648 to "
+         "2147483647, got 10000000000.0"},
+        {"_meta:{\"priority\":-2147483649}[1]", "got -2147483649"},
+        {"_meta:{\"priority\":18446744073709551615}[1]", "got 18446744073709551615"},
+        {"_meta:{\"priority\":2.5}[1]", "got 2.5"},
+        {"_meta:{\"abTestName\":7}[1]",
+         "Could not read meta: \"abTestName\" must be a text, got 7"},
+        {"_meta:{\"x\":" + std::string(100000, '[') + "}",
+         "Could not read meta: nested deeper than 64 levels at byte 68"},
+    };
     MetaExtractor extractor;
-    for (const char* text : {"_meta: no object", "_meta:{\"type\":\"forever\"", "_meta:{oops}[1]",
-                             "_meta:{\"priority\":\"high\"}[1]"}) {
-        EXPECT_THROW(extractor.SplitConfig(text), ConfigParseError) << text;
+    for (const Case& c : cases) {
+        try {
+            extractor.SplitConfig(c.text);
+            ADD_FAILURE() << "no error for " << c.text.substr(0, 80);
+        } catch (const ConfigParseError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << e.what() << "\n  expected: " << c.message;
+        }
     }
-    try {
-        extractor.SplitConfig("_meta: none");
-    } catch (const ConfigParseError& e) {
-        EXPECT_STREQ(e.what(), "Could not extract meta. \n_meta: none");
-    }
+}
+
+TEST(MetaExtractorTest, PrioritiesAtTheEdgesOfTheIntRangeAreRead) {
+    MetaExtractor extractor;
+    EXPECT_EQ(extractor.SplitConfig("_meta:{\"priority\":2147483647}[]").meta.priority, 2147483647);
+    EXPECT_EQ(extractor.SplitConfig("_meta:{\"priority\":-2147483648}[]").meta.priority,
+              -2147483647 - 1);
+    EXPECT_EQ(extractor.SplitConfig("_meta:{\"priority\":3.0}[]").meta.priority, 3);
 }
 
 TEST(VersionProviderTest, FirstRunAndUpdatesCountAsNewVersions) {
@@ -205,21 +235,53 @@ TEST_F(ConfigCacheTest, SavedCacheIsUtf16LittleEndianJsonAndReadsBack) {
 }
 
 TEST_F(ConfigCacheTest, UnreadableCacheFileIsMovedAsideAndTheCacheStartsEmpty) {
-    const std::string corrupt[] = {std::string("{\0", 2) + "x",  // odd length
-                                   CacheSaver::EncodeUtf16Le("not json"),
-                                   CacheSaver::EncodeUtf16Le("{\"configs\": 5}"),
-                                   std::string("\x00\xD8\x41\x00", 4)};  // lone surrogate
-    for (const std::string& bytes : corrupt) {
-        configstest::WriteText(File(), bytes);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    auto entry = [](const std::string& meta) {
+        return CacheSaver::EncodeUtf16Le("{\"configs\": {\"shop\": {\"meta\": " + meta +
+                                         ", \"value\": \"[]\"}}}");
+    };
+    const Case corrupt[] = {
+        {"odd length", std::string("{\0", 2) + "x", "cache.dat is not UTF-16: odd length"},
+        {"not JSON", CacheSaver::EncodeUtf16Le("not json"),
+         "cache.dat does not hold a JSON object"},
+        {"configs not an object", CacheSaver::EncodeUtf16Le("{\"configs\": 5}"),
+         "cache.dat: \"configs\" is not an object"},
+        {"lone surrogate", std::string("\x00\xD8\x41\x00", 4),
+         "cache.dat is not UTF-16: broken surrogate pair"},
+        {"nested too deep",
+         CacheSaver::EncodeUtf16Le("{\"configs\": {\"shop\": " + std::string(100000, '[')),
+         "cache.dat is nested deeper than 64 levels at byte 83"},
+        {"priority out of range", entry("{\"priority\": 1e10}"),
+         "cache.dat: meta of shop: \"priority\" must be a whole number from -2147483648 to "
+         "2147483647, got 10000000000.0"},
+        {"priority not whole", entry("{\"priority\": 0.5}"), "got 0.5"},
+    };
+    for (const Case& c : corrupt) {
+        configstest::WriteText(File(), c.bytes);
         cache->Serialize(CacheSave{{{"stale", Config{}}}});
-        EXPECT_THROW(saver.Load(), ConfigParseError);
+        try {
+            saver.Load();
+            ADD_FAILURE() << "no error for " << c.name;
+        } catch (const ConfigParseError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << e.what() << "\n  expected: " << c.message;
+        }
         saver.LoadOrStartEmpty();
-        EXPECT_TRUE(cache->Deserialize().configs.empty());
-        EXPECT_FALSE(std::filesystem::exists(File()));
-        EXPECT_EQ(configstest::ReadText(folder.Path() / "cache.dat.corrupt"), bytes);
+        EXPECT_TRUE(cache->Deserialize().configs.empty()) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(File())) << c.name;
+        EXPECT_EQ(configstest::ReadText(folder.Path() / "cache.dat.corrupt"), c.bytes) << c.name;
     }
     EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "moved aside"));
-    saver.LoadOrStartEmpty();  // no file at all: empty, no error
+
+    log.Sink().Clear();
+    saver.LoadOrStartEmpty();
+    EXPECT_TRUE(cache->Deserialize().configs.empty()) << "no file at all: the cache starts empty";
+    EXPECT_TRUE(log.Sink().Entries().empty()) << "and nothing to report";
+    EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
 }  // namespace

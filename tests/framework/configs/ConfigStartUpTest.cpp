@@ -233,4 +233,29 @@ TEST(RemoteConfigServiceTest, FetchedValuesStayFreshForTheExpirationAcrossRuns) 
     EXPECT_EQ(server.Requests(), 2);
 }
 
+TEST(RemoteConfigServiceTest, ShutdownCancelsATransferThatNeverAnswers) {
+    engine::ScopedLogCapture log;
+    TestServer server("{}", TestServer::Mode::Hang);
+    auto engine = std::make_unique<engine::Engine>([] {
+        engine::EngineOptions o;
+        o.clock = std::make_unique<engine::ManualClock>();
+        o.poolThreads = 1;
+        return o;
+    }());
+    RemoteConfigOptions remote;
+    remote.url = server.Url();
+    // The program's container, and with it the service, outlives the engine's thread pool.
+    RemoteConfigService service(remote);
+    engine::Task<void> fetch = service.FetchAsync(0.0);
+    for (int i = 0; i < 3000 && server.Requests() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(server.Requests(), 1);
+
+    auto shutdownStart = std::chrono::steady_clock::now();
+    engine.reset();
+    std::chrono::duration<double> shutdown = std::chrono::steady_clock::now() - shutdownStart;
+    EXPECT_LT(shutdown.count(), 3.0) << "well before the 5 s connect and 15 s transfer timeouts";
+    EXPECT_FALSE(fetch.IsDone());
+}
+
 }  // namespace
