@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/corvane/configs/CacheSaver.h"
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/configs/WalletConfig.h"
@@ -122,6 +124,8 @@ TEST_F(ConfigStartUpTest, FailedFetchesFallBackToTheLocalTextsAtOnce) {
         {"wrong shape", "{\"wallet_defaults\": 5}", TestServer::Mode::Answer, "is not a string"},
         {"array", "[1,2]", TestServer::Mode::Answer, "is not a JSON object"},
         {"server error", "{}", TestServer::Mode::Status500, "server answered 500"},
+        {"deeply nested", "{\"k\": " + std::string(100000, '['), TestServer::Mode::Answer,
+         "Remote config response is nested deeper than 64 levels at byte 69"},
     };
     for (const Case& c : cases) {
         log.Sink().Clear();
@@ -166,6 +170,107 @@ TEST_F(ConfigStartUpTest, BadInputGivesTheLoggedMessageAndASafeDefault) {
         harness.StartUp();
         EXPECT_EQ(Coins(harness), c.coins) << c.name;
         EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, c.logged)) << c.name;
+    }
+}
+
+TEST_F(ConfigStartUpTest, BadOutsideInputIsRefusedWithItsMessage) {
+    const std::string deep(40000, '[');
+    const std::string remoteWallet = R"({"Currencies":{"Coin":999}})";
+    const std::string priority1e10 = R"(_meta:{"priority":1e10})";
+    const char* priorityMessage =
+        "\"priority\" must be a whole number from -2147483648 to 2147483647, got 10000000000.0";
+    auto cacheDat = [](const std::string& meta, const std::string& value) {
+        return "{\"configs\": {\"wallet_defaults\": {\"meta\": " + meta + ", \"value\": \"" +
+               value + "\"}}}";
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> remote;  // the remote wallet text; none: no service
+        std::string shipped;
+        std::string cache;           // cache.dat as UTF-8; empty: none
+        double keptFetchedAt = 0.0;  // a kept remote answer (999 coins) fetched then; 0: none
+        int coins;
+        engine::LogLevel level;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"deep remote text",
+         deep,
+         kLocalWallet,
+         {},
+         0.0,
+         150,
+         engine::LogLevel::Error,
+         "Config text is nested deeper than 64 levels at byte 64"},
+        {"deep shipped text",
+         std::nullopt,
+         deep,
+         {},
+         0.0,
+         0,
+         engine::LogLevel::Error,
+         "Config text is nested deeper than 64 levels at byte 64"},
+        {"deep text kept in cache.dat", std::nullopt, kLocalWallet, cacheDat("{}", deep), 0.0, 150,
+         engine::LogLevel::Error, "Config text is nested deeper than 64 levels at byte 64"},
+        {"deep cache.dat", std::nullopt, kLocalWallet, "{\"configs\": " + deep, 0.0, 150,
+         engine::LogLevel::Error, "cache.dat is nested deeper than 64 levels at byte 75"},
+        {"deep meta in a remote text",
+         "_meta:{\"x\":" + deep + "}" + remoteWallet,
+         kLocalWallet,
+         {},
+         0.0,
+         150,
+         engine::LogLevel::Error,
+         "Could not read meta: nested deeper than 64 levels at byte 68"},
+        {"priority 1e10 in a remote text",
+         priority1e10 + remoteWallet,
+         kLocalWallet,
+         {},
+         0.0,
+         150,
+         engine::LogLevel::Error,
+         priorityMessage},
+        {"priority 1e10 in a shipped text",
+         std::nullopt,
+         priority1e10 + kLocalWallet,
+         {},
+         0.0,
+         0,
+         engine::LogLevel::Error,
+         priorityMessage},
+        {"priority 1e10 in cache.dat", std::nullopt, kLocalWallet,
+         cacheDat("{\"priority\": 1e10}", "{}"), 0.0, 150, engine::LogLevel::Error,
+         std::string("cache.dat: meta of wallet_defaults: ") + priorityMessage},
+        {"kept remote answer fetched in the future",
+         R"({"Currencies":{"Coin":777}})",
+         kLocalWallet,
+         {},
+         1e12,
+         777,
+         engine::LogLevel::Warning,
+         "RC: the kept remote configs have a fetch time in the future; they count as expired"},
+    };
+    for (const Case& c : cases) {
+        log.Sink().Clear();
+        std::optional<TestServer> server;
+        if (c.remote)
+            server.emplace(RemoteBody(*c.remote));
+        ConfigsHarness harness(server ? server->Url() : std::string(), true);
+        harness.WriteConfig("wallet_defaults", c.shipped);
+        if (!c.cache.empty()) {
+            configstest::WriteText(harness.DataFolder() / "cache.dat",
+                                   CacheSaver::EncodeUtf16Le(c.cache));
+        }
+        if (c.keptFetchedAt > 0.0) {
+            configstest::WriteText(harness.DataFolder() / "remote_configs.json",
+                                   "{\"url\": \"" + server->Url() +
+                                       "\", \"fetchedAt\": " + std::to_string(c.keptFetchedAt) +
+                                       ", \"values\": " + RemoteBody(remoteWallet) + "}");
+        }
+        harness.Install();
+        harness.StartUp();
+        EXPECT_EQ(Coins(harness), c.coins) << c.name;
+        EXPECT_TRUE(log.Sink().Contains(c.level, c.logged)) << c.name << ": " << c.logged;
     }
 }
 
