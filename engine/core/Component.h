@@ -11,6 +11,7 @@ class GameObject;
 class Transform;
 class Routine;
 class RoutineHandle;
+class Container;
 
 /// Behaviour attached to a `GameObject`. The engine calls, in this order:
 ///
@@ -75,11 +76,26 @@ public:
         return mask;
     }
 
+    /// Injects a component of one type from a container (see `ComponentRegistry::Register`).
+    using Injector = void (*)(Component&, Container&);
+    /// What adding a component needs to know of its type: the callbacks it overrides and, when
+    /// the type has an `Inject` member, where the injector that its registration sets is kept
+    /// (the injector is null while the type is not registered).
+    struct Kind {
+        uint8_t callbacks = 0;
+        const Injector* injector = nullptr;
+    };
+    template <typename T>
+    static constexpr Kind KindOf();
+    /// Where this component's type keeps its injector; null when the type has no `Inject`.
+    const Injector* InjectorSlot() const { return injector_; }
+
 private:
     friend class GameObject;
     friend class World;
 
     GameObject* gameObject_ = nullptr;
+    const Injector* injector_ = nullptr;
     uint8_t callbacks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -92,5 +108,19 @@ private:
     uint32_t routineCount_ = 0;
     int32_t slot_[3] = {-1, -1, -1};
 };
+
+namespace detail {
+/// The injector of component type T, set when T is registered.
+template <typename T>
+inline Component::Injector registeredInjector = nullptr;
+}  // namespace detail
+
+template <typename T>
+constexpr Component::Kind Component::KindOf() {
+    if constexpr (requires { &T::Inject; })
+        return {CallbacksOf<T>(), &detail::registeredInjector<T>};
+    else
+        return {CallbacksOf<T>(), nullptr};
+}
 
 }  // namespace engine

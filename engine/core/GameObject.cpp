@@ -30,14 +30,15 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-Component* GameObject::AddComponent(std::unique_ptr<Component> component, uint8_t callbacks) {
+Component* GameObject::AddComponent(std::unique_ptr<Component> component, Component::Kind kind) {
     if (component == nullptr)
         throw std::invalid_argument("AddComponent of a null component");
     if (destroying_)
         throw std::logic_error("AddComponent on object being destroyed: " + GetName());
     Component* raw = component.get();
     raw->gameObject_ = this;
-    raw->callbacks_ = callbacks;
+    raw->callbacks_ = kind.callbacks;
+    raw->injector_ = kind.injector;
     components_.push_back(std::move(component));
     if (activeInHierarchy_)
         world_->Activate(*raw);

@@ -40,11 +40,11 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AddComponent(std::move(component), Component::CallbacksOf<T>());
+        AddComponent(std::move(component), Component::KindOf<T>());
         return raw;
     }
-    /// Adds a component built elsewhere (the template loader); `callbacks` from `CallbacksOf`.
-    Component* AddComponent(std::unique_ptr<Component> component, uint8_t callbacks);
+    /// Adds a component built elsewhere (the template loader); `kind` from `KindOf`.
+    Component* AddComponent(std::unique_ptr<Component> component, Component::Kind kind);
 
     template <typename T>
     T* GetComponent() const {

@@ -21,11 +21,6 @@ Container::~Container() {
         bindings_.pop_back();
 }
 
-std::unordered_map<std::type_index, Container::Injector>& Container::Injectors() {
-    static std::unordered_map<std::type_index, Injector> injectors;
-    return injectors;
-}
-
 detail::Binding& Container::AddBinding(std::vector<std::type_index> contracts) {
     auto binding = std::make_unique<detail::Binding>();
     binding->contracts = std::move(contracts);
@@ -99,11 +94,19 @@ std::shared_ptr<void> Container::Instance(detail::Binding& binding) {
 }
 
 void Container::InjectGameObject(GameObject& root) {
-    auto& injectors = Injectors();
     for (Component* component : root.GetComponentsInChildren<Component>(true)) {
-        auto it = injectors.find(typeid(*component));
-        if (it != injectors.end())
-            it->second(*component, *this);
+        const Component::Injector* slot = component->InjectorSlot();
+        if (slot == nullptr)
+            continue;
+        if (*slot == nullptr) {
+            std::string type = TypeName(typeid(*component));
+            throw ResolveError("Component " + type + " on '" +
+                               component->GetGameObject().GetName() +
+                               "' has dependencies but its type is not registered, so it cannot "
+                               "be injected; register it with ComponentRegistry::Register<" +
+                               type + ">");
+        }
+        (*slot)(*component, *this);
     }
 }
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -104,16 +104,75 @@ concept DeclaresInterfaces = requires {
     typename T::Interfaces;
 };
 
+template <typename P>
+struct IsDependencyHandle : std::false_type {};
+template <typename X>
+struct IsDependencyHandle<std::shared_ptr<X>> : std::true_type {};
+template <FixedString Id, typename X>
+struct IsDependencyHandle<Named<Id, X>> : std::true_type {};
+template <typename X>
+struct IsDependencyHandle<Optional<X>> : std::true_type {};
+template <typename X>
+struct IsDependencyHandle<std::vector<std::shared_ptr<X>>> : std::true_type {};
+
+/// Stands for one constructor parameter of `Owner`: converts to whatever the parameter is,
+/// resolving it as an `Inject` parameter of that type would be. Never converts to `Owner`
+/// itself, so copy and move constructors do not count.
+template <typename Owner>
+struct ConstructorArg {
+    Container* container;
+    const ExtraArgs* extras;
+
+    template <typename P>
+    requires IsDependencyHandle<P>::value operator P() const;
+    template <typename P>
+    requires(!IsDependencyHandle<std::remove_cv_t<P>>::value &&
+             !std::is_same_v<std::remove_cv_t<P>, Owner>)
+    operator P&() const;
+};
+
+template <size_t, typename A>
+using Repeat = A;
+
+template <typename T, size_t... I>
+constexpr bool ConstructibleWith(std::index_sequence<I...>) {
+    return std::is_constructible_v<T, Repeat<I, ConstructorArg<T>>...>;
+}
+
+/// The parameter count of T's longest constructor whose parameters can all be injected, or 0.
+template <typename T, size_t N = 12>
+constexpr size_t InjectedArity() {
+    if constexpr (N == 0)
+        return 0;
+    else if constexpr (ConstructibleWith<T>(std::make_index_sequence<N>{}))
+        return N;
+    else
+        return InjectedArity<T, N - 1>();
+}
+
+/// Created through its constructor: no default constructor, but one whose parameters are all
+/// injectable (a constructor whose parameters all have defaults is a default constructor).
+template <typename T>
+concept ConstructorInjected = !std::is_abstract_v<T> && !std::is_default_constructible_v<T> &&
+                              !std::is_aggregate_v<T> && InjectedArity<T>() > 0;
+
+/// The container can create a T by itself.
+template <typename T>
+concept Creatable =
+    !std::is_abstract_v<T> && (std::is_default_constructible_v<T> || ConstructorInjected<T>);
+
 }  // namespace detail
 
 template <typename... Contracts>
 class BindStatement;
 
 /// The dependency container: bindings from contracts (types, optionally with an identifier)
-/// to single or per-use instances. A class states its dependencies in one `Inject(...)` member
-/// whose parameters are `std::shared_ptr<X>`, `X&`, `Named<"id", X>`, `Optional<X>`,
-/// `std::vector<std::shared_ptr<X>>` (all bindings of X) or `Container&`. Only the most derived
-/// `Inject` is called; one that hides a base's calls it itself.
+/// to single or per-use instances. A class states its dependencies either as the parameters of
+/// its constructor (when it has no default constructor) or of one `Inject(...)` member; they are
+/// `std::shared_ptr<X>`, `X&`, `Named<"id", X>`, `Optional<X>`, `std::vector<std::shared_ptr<X>>`
+/// (all bindings of X) or `Container&`. Only the most derived `Inject` is called, also after a
+/// dependency-taking constructor; one that hides a base's calls it itself. A dependency that
+/// cannot be resolved is a `ResolveError` naming it and each class that needed it.
 class Container {
 public:
     explicit Container(Container* parent = nullptr) : parent_(parent) {}
@@ -175,10 +234,21 @@ public:
         if constexpr (detail::HasInject<T>)
             CallInject(obj, &T::Inject, extras);
     }
-    /// Creates a T and injects it, offering `extras` to its `Inject`.
+    /// Creates a T with its constructor's dependencies (or its default constructor) and
+    /// injects it, offering `extras` to both.
     template <typename T>
     std::shared_ptr<T> Instantiate(const ExtraArgs* extras = nullptr) {
-        auto obj = std::make_shared<T>();
+        static_assert(detail::Creatable<T>,
+                      "the container creates classes with a default constructor or a constructor "
+                      "whose parameters are all injectable");
+        std::shared_ptr<T> obj;
+        if constexpr (detail::ConstructorInjected<T>) {
+            obj = NeededBy<T>([&] {
+                return Construct<T>(extras, std::make_index_sequence<detail::InjectedArity<T>()>{});
+            });
+        } else {
+            obj = std::make_shared<T>();
+        }
         Inject(*obj, extras);
         return obj;
     }
@@ -188,17 +258,16 @@ public:
         auto component = std::make_unique<T>();
         Inject(*component);
         T* raw = component.get();
-        object.AddComponent(std::move(component), Component::CallbacksOf<T>());
+        object.AddComponent(std::move(component), Component::KindOf<T>());
         return raw;
     }
-    /// Injects every component of the tree whose type was registered with `RegisterInjectable`.
+    /// Injects every component of the tree that has an `Inject` member. Such a component whose
+    /// type was not registered (`ComponentRegistry::Register`) is a `ResolveError`.
     void InjectGameObject(GameObject& root);
-    /// Makes components of type T injectable in templates and scenes.
+    /// How a component of type T is injected; the component registry keeps it.
     template <typename T>
-    static void RegisterInjectable() {
-        Injectors()[typeid(T)] = [](Component& c, Container& container) {
-            container.Inject(static_cast<T&>(c));
-        };
+    static void InjectComponent(Component& component, Container& container) {
+        container.Inject(static_cast<T&>(component));
     }
 
     /// Creates the eager bindings, then initialises every `IInitializable`, in binding order.
@@ -221,8 +290,8 @@ private:
     template <typename... Contracts>
     friend class BindStatement;
 
-    using Injector = std::function<void(Component&, Container&)>;
-    static std::unordered_map<std::type_index, Injector>& Injectors();
+    template <typename Owner>
+    friend struct detail::ConstructorArg;
 
     detail::Binding& AddBinding(std::vector<std::type_index> contracts);
     std::pair<detail::Binding*, size_t> Find(std::type_index type, std::string_view id);
@@ -242,7 +311,28 @@ private:
 
     template <typename T, typename C, typename... Ps>
     void CallInject(T& obj, void (C::*method)(Ps...), const ExtraArgs* extras) {
-        (obj.*method)(Arg<std::remove_cvref_t<Ps>>::template Get<Ps>(*this, extras)...);
+        // Braces resolve the arguments in order, and apart from the call's own errors.
+        auto args = NeededBy<T>([&] {
+            return std::tuple<Ps...>{
+                Arg<std::remove_cvref_t<Ps>>::template Get<Ps>(*this, extras)...};
+        });
+        std::apply([&](auto&&... a) { (obj.*method)(std::forward<decltype(a)>(a)...); },
+                   std::move(args));
+    }
+
+    template <typename T, size_t... I>
+    std::shared_ptr<T> Construct(const ExtraArgs* extras, std::index_sequence<I...>) {
+        return std::make_shared<T>(detail::Repeat<I, detail::ConstructorArg<T>>{this, extras}...);
+    }
+
+    /// Runs `resolve`, adding `T` to the message of a `ResolveError` as the class that needed it.
+    template <typename T, typename F>
+    static auto NeededBy(F&& resolve) {
+        try {
+            return resolve();
+        } catch (const ResolveError& e) {
+            throw ResolveError(std::string(e.what()) + ", needed by " + TypeName<T>());
+        }
     }
 
     template <typename X>
@@ -277,6 +367,20 @@ private:
     bool built_ = false;
     bool disposed_ = false;
 };
+
+namespace detail {
+template <typename Owner>
+template <typename P>
+requires IsDependencyHandle<P>::value ConstructorArg<Owner>::operator P() const {
+    return Container::Arg<P>::template Get<P>(*container, extras);
+}
+template <typename Owner>
+template <typename P>
+requires(!IsDependencyHandle<std::remove_cv_t<P>>::value &&
+         !std::is_same_v<std::remove_cv_t<P>, Owner>) ConstructorArg<Owner>::operator P&() const {
+    return container->ResolveRef<std::remove_cv_t<P>>(extras);
+}
+}  // namespace detail
 
 template <typename P>
 struct Container::Arg {
@@ -326,8 +430,7 @@ public:
         : container_(container), binding_(binding) {
         static_assert(sizeof...(Contracts) > 0, "Bind needs at least one contract");
         using First = std::tuple_element_t<0, std::tuple<Contracts...>>;
-        if constexpr (sizeof...(Contracts) == 1 && std::is_default_constructible_v<First> &&
-                      !std::is_abstract_v<First>) {
+        if constexpr (sizeof...(Contracts) == 1 && detail::Creatable<First>) {
             To<First>();
         }
     }
@@ -337,11 +440,11 @@ public:
         static_assert((std::is_base_of_v<Contracts, T> && ...), "T must implement every contract");
         binding_.implType = typeid(T);
         binding_.casts = {&detail::Upcast<T, Contracts>...};
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        if constexpr (detail::Creatable<T>) {
             binding_.create = [](Container& c) -> std::shared_ptr<void> {
                 return c.Instantiate<T>();
             };
-            if constexpr (std::is_base_of_v<Component, T>) {
+            if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>) {
                 binding_.createComponent = [](Container& c) -> std::shared_ptr<void> {
                     return CreateOnNewObject<T>(c);
                 };

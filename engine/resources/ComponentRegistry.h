@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/di/Container.h"
 #include "engine/resources/Fields.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ using ComponentSetter = std::function<void(Component&, detail::Refs)>;
 struct ComponentType {
     std::string name;
     std::type_index type;
-    /// From `Component::CallbacksOf`.
-    uint8_t callbacks = 0;
+    /// From `Component::KindOf`.
+    Component::Kind kind;
     std::unique_ptr<Component> (*create)() = nullptr;
     /// Decodes a "fields" object once; the setter is applied per instance.
     ComponentSetter (*compile)(const detail::JsonView& fields) = nullptr;
@@ -35,15 +36,19 @@ public:
     static ComponentRegistry& Global();
 
     /// Registers T (default-constructible, optionally with a static `Describe`) under `name`.
-    /// Registering the same name and type again does nothing; the same name with another type
-    /// is a `std::logic_error`.
+    /// When T has an `Inject` member this also makes it injectable wherever a container injects
+    /// a tree (templates, scenes); without registration such a component is a `ResolveError`
+    /// there. Registering the same name and type again does nothing; the same name with another
+    /// type is a `std::logic_error`.
     template <typename T>
     void Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
                       "a registered component is a default-constructible Component");
-        Add(ComponentType{std::move(name), typeid(T), Component::CallbacksOf<T>(),
+        Add(ComponentType{std::move(name), typeid(T), Component::KindOf<T>(),
                           [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
                           &CompileFields<T>});
+        if constexpr (detail::HasInject<T>)
+            detail::registeredInjector<T> = &Container::InjectComponent<T>;
     }
     void Add(ComponentType type);
 

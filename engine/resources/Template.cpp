@@ -176,7 +176,7 @@ std::vector<std::unique_ptr<GameObject>> Template::Build(World& world) const {
         if (node.slot >= 0)
             slots[static_cast<size_t>(node.slot)] = &object;
         for (const ComponentNode& c : node.components) {
-            Component* raw = object.AddComponent(c.type->create(), c.type->callbacks);
+            Component* raw = object.AddComponent(c.type->create(), c.type->kind);
             if (!c.enabled)
                 raw->SetEnabled(false);
             if (c.slot >= 0)

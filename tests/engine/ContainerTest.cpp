@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
+#include "engine/resources/ComponentRegistry.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ TEST(ContainerTest, ComponentsAreInjectedBeforeAwake) {
         container.InstantiateComponent<Injected>(*engine.GetWorld().CreateObject("o"));
     EXPECT_TRUE(component->injectedBeforeAwake);
 
-    Container::RegisterInjectable<Injected>();
+    engine::ComponentRegistry::Global().Register<Injected>("Test.Injected");
     engine.GetWorld().SetInstantiateHook(
         [&](engine::GameObject& root) { container.InjectGameObject(root); });
     auto detached = engine.GetWorld().CreateDetached("tree");

@@ -211,7 +211,7 @@ TEST_F(LifecycleTest, StartWaitsForTheFirstEnable) {
     auto probe = std::make_unique<Probe>(journal, "a");
     probe->actions["Awake"] = [p = probe.get()] { p->SetEnabled(false); };
     auto* a = static_cast<Probe*>(
-        object->AddComponent(std::move(probe), engine::Component::CallbacksOf<Probe>()));
+        object->AddComponent(std::move(probe), engine::Component::KindOf<Probe>()));
     Frames(2);
     EXPECT_EQ(Take(), (Lines{"a.Awake"}));
     a->SetEnabled(true);

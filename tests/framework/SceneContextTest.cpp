@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/di/SceneContext.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "framework/corvane/core/InjectableView.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct Consumer : engine::Component {
 class SceneContextTest : public ::testing::Test {
 protected:
     SceneContextTest() : engine_(Options()) {
-        engine::Container::RegisterInjectable<Consumer>();
+        engine::ComponentRegistry::Global().Register<Consumer>("Test.SceneContextConsumer");
         auto root = engine_.GetWorld().CreateDetached("context");
         root->AddComponent<engine::SceneContext>();
         root->AddComponent<TestInstaller>();

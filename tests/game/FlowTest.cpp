@@ -177,7 +177,7 @@ TEST_F(FlowTest, LoadingLabelCyclesDotsAndKeepsItsWidth) {
     text->SetText("Loading");
     auto animation = std::make_unique<LoadingAnimation>();
     animation->loadingText = text;
-    object->AddComponent(std::move(animation), engine::Component::CallbacksOf<LoadingAnimation>());
+    object->AddComponent(std::move(animation), engine::Component::KindOf<LoadingAnimation>());
     std::string dot = LoadingAnimation::InvisibleDot;
     std::vector<std::string> seen{text->GetText()};
     for (int i = 0; i < 4; ++i) {

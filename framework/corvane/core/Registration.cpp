@@ -16,7 +16,6 @@ void RegisterCoreComponents() {
     registry.Register<AppContext>("AppContext");
     registry.Register<AppRoot>("AppRoot");
     registry.Register<FrameRoutineProvider>("FrameRoutineProvider");
-    engine::Container::RegisterInjectable<AppRoot>();
 }
 
 }  // namespace corvane::core
