@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Template.h"
 
 namespace {
 
@@ -273,6 +277,177 @@ TEST(ContainerTest, NewComponentOnNewObjectSurvivesSceneChanges) {
     auto component = container.Resolve<Injected>();
     EXPECT_TRUE(component->injectedBeforeAwake);
     EXPECT_EQ(component->GetGameObject().GetScene(), &engine.GetWorld().PersistentScene());
+}
+
+struct Unregistered : engine::Component {
+    std::shared_ptr<Counter> counter;
+    void Inject(std::shared_ptr<Counter> c) { counter = std::move(c); }
+};
+struct WithoutDependencies : engine::Component {};
+
+class ComponentInjectionTest : public ::testing::Test {
+protected:
+    ComponentInjectionTest() {
+        engine::ComponentRegistry::Global().Register<Injected>("Test.Injected");
+        container.Bind<Counter>().AsSingle();
+        world.SetInstantiateHook(
+            [this](engine::GameObject& root) { container.InjectGameObject(root); });
+    }
+    static engine::EngineOptions Options() {
+        engine::EngineOptions options;
+        options.clock = std::make_unique<engine::ManualClock>();
+        return options;
+    }
+
+    engine::Engine engine{Options()};
+    engine::World& world = engine.GetWorld();
+    Container container;
+};
+
+TEST_F(ComponentInjectionTest, RegisteredComponentIsInjectedInTemplateInstancesAndTrees) {
+    nlohmann::json tree = {
+        {"name", "root"},
+        {"components", {{{"type", "Test.Injected"}}}},
+        {"children", {{{"name", "child"}, {"components", {{{"type", "Test.Injected"}}}}}}}};
+    engine::GameObject* root =
+        engine::Template::FromObject(tree, "Templates/Injected.json")->Instantiate(world);
+    auto counter = container.Resolve<Counter>();
+    auto instances = root->GetComponentsInChildren<Injected>();
+    ASSERT_EQ(instances.size(), 2u);
+    for (Injected* instance : instances) {
+        EXPECT_TRUE(instance->injectedBeforeAwake);
+        EXPECT_EQ(instance->counter, counter);
+    }
+
+    // Added in code to a live object: injected when its tree is.
+    auto* added = world.CreateObject("coded")->AddComponent<Injected>();
+    EXPECT_EQ(added->counter, nullptr);
+    container.InjectGameObject(added->GetGameObject());
+    EXPECT_EQ(added->counter, counter);
+}
+
+TEST_F(ComponentInjectionTest, UnregisteredComponentWithDependenciesIsAnErrorNotSkipped) {
+    size_t before = world.ObjectCount();
+    auto tree = world.CreateDetached("tree");
+    tree->AddComponent<WithoutDependencies>();
+    world.CreateDetachedChild(*tree, "child")->AddComponent<Unregistered>();
+    try {
+        world.Attach(std::move(tree), nullptr);
+        FAIL() << "an unregistered component with dependencies was attached";
+    } catch (const engine::ResolveError& e) {
+        std::string message = e.what();
+        for (std::string part :
+             {engine::TypeName<Unregistered>(), std::string("'child'"),
+              std::string("is not registered"), std::string("ComponentRegistry::Register")}) {
+            EXPECT_NE(message.find(part), std::string::npos) << part << " in: " << message;
+        }
+    }
+    EXPECT_EQ(world.ObjectCount(), before);
+}
+
+struct Base {
+    std::shared_ptr<Counter> baseCounter;
+    void Inject(std::shared_ptr<Counter> c) { baseCounter = std::move(c); }
+};
+
+/// Every parameter kind, in a constructor.
+struct Constructed : Base {
+    Constructed(std::shared_ptr<IClockSource> clock, Journal& journal, const Signal& signal,
+                engine::Named<"second", Counter> second, engine::Optional<IName> name,
+                engine::Optional<Greeter> missing, std::vector<std::shared_ptr<Counter>> counters,
+                Container& container)
+        : clock(std::move(clock)),
+          journal(journal),
+          signal(signal),
+          second(std::move(second.value)),
+          name(std::move(name.value)),
+          missing(std::move(missing.value)),
+          counters(std::move(counters)),
+          container(container) {}
+    std::shared_ptr<IClockSource> clock;
+    Journal& journal;
+    const Signal& signal;
+    std::shared_ptr<Counter> second;
+    std::shared_ptr<IName> name;
+    std::shared_ptr<Greeter> missing;
+    std::vector<std::shared_ptr<Counter>> counters;
+    Container& container;
+};
+
+TEST(ContainerTest, ConstructorTakesEveryParameterKindAndABaseInjectStillRuns) {
+    Container container;
+    container.BindInterfacesAndSelfTo<FixedClock>().AsSingle();
+    container.Bind<Journal>().AsSingle();
+    container.Bind<Counter>().AsSingle();
+    container.Bind<Counter>().WithId("second").AsSingle();
+    container.Bind<Constructed>().AsTransient();
+    Signal fired{7};
+    engine::ExtraArgs extras;
+    extras.Add(fired);
+
+    auto made = container.Instantiate<Constructed>(&extras);
+    EXPECT_EQ(made->clock, container.Resolve<IClockSource>());
+    EXPECT_EQ(&made->journal, container.Resolve<Journal>().get());
+    EXPECT_EQ(&made->signal, &fired);
+    EXPECT_EQ(made->second, container.Resolve<Counter>("second"));
+    EXPECT_NE(made->second, container.Resolve<Counter>());
+    EXPECT_EQ(made->name, container.Resolve<IName>());
+    EXPECT_EQ(made->missing, nullptr);
+    EXPECT_EQ(made->counters, (std::vector{container.Resolve<Counter>()}));
+    EXPECT_EQ(&made->container, &container);
+    EXPECT_EQ(made->baseCounter, container.Resolve<Counter>());
+    // A binding creates it the same way; without the extra argument it is an error.
+    EXPECT_THROW((void)container.Resolve<Constructed>(), engine::ResolveError);
+}
+
+struct NeedsClock {
+    explicit NeedsClock(std::shared_ptr<IClockSource> clock) : clock(std::move(clock)) {}
+    std::shared_ptr<IClockSource> clock;
+};
+struct NeedsNeedsClock {
+    explicit NeedsNeedsClock(NeedsClock& inner) : inner(inner) {}
+    NeedsClock& inner;
+};
+struct NeedsLeftCounter {
+    explicit NeedsLeftCounter(engine::Named<"left", Counter> counter)
+        : counter(std::move(counter.value)) {}
+    std::shared_ptr<Counter> counter;
+};
+
+TEST(ContainerTest, MissingDependencyNamesItAndEveryClassThatNeededIt) {
+    using engine::TypeName;
+    struct Case {
+        std::string what;
+        std::function<void(Container&)> resolve;
+        std::string message;
+    };
+    const std::string clock = "Unable to resolve " + TypeName<IClockSource>();
+    std::vector<Case> cases = {
+        {"through Inject", [](Container& c) { (void)c.Resolve<Greeter>(); },
+         clock + ", needed by " + TypeName<Greeter>()},
+        {"through a constructor", [](Container& c) { (void)c.Resolve<NeedsClock>(); },
+         clock + ", needed by " + TypeName<NeedsClock>()},
+        {"two levels down", [](Container& c) { (void)c.Resolve<NeedsNeedsClock>(); },
+         clock + ", needed by " + TypeName<NeedsClock>() + ", needed by " +
+             TypeName<NeedsNeedsClock>()},
+        {"under an identifier", [](Container& c) { (void)c.Instantiate<NeedsLeftCounter>(); },
+         "Unable to resolve " + TypeName<Counter>() + " with identifier 'left', needed by " +
+             TypeName<NeedsLeftCounter>()},
+    };
+    for (const Case& test : cases) {
+        Container container;
+        container.Bind<Journal>().AsSingle();
+        container.Bind<Counter>().AsSingle();
+        container.Bind<Greeter>().AsSingle();
+        container.Bind<NeedsClock>().AsSingle();
+        container.Bind<NeedsNeedsClock>().AsSingle();
+        try {
+            test.resolve(container);
+            ADD_FAILURE() << test.what << ": nothing thrown";
+        } catch (const engine::ResolveError& e) {
+            EXPECT_EQ(e.what(), test.message) << test.what;
+        }
+    }
 }
 
 }  // namespace
