@@ -16,7 +16,8 @@ struct GameSceneLoaded {};
 /// Runs code once the game scene has been announced: at once when it has, else queued.
 class GameStartedAwaiter : public engine::IInitializable {
 public:
-    void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
+    explicit GameStartedAwaiter(std::shared_ptr<engine::SignalBus> signalBus)
+        : signalBus_(std::move(signalBus)) {}
     void Initialize() override;
 
     void ExecuteAfterGameStarted(std::function<void()> action);

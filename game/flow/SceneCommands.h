@@ -16,9 +16,8 @@ namespace game::flow {
 /// unlocks. With `BlockExecution()` the sequence waits for that.
 class SwitchSceneCommand : public corvane::commands::LockableCommand {
 public:
-    void Inject(std::shared_ptr<corvane::core::IFrameRoutineProvider> provider) {
-        provider_ = std::move(provider);
-    }
+    explicit SwitchSceneCommand(std::shared_ptr<corvane::core::IFrameRoutineProvider> provider)
+        : provider_(std::move(provider)) {}
     virtual std::string Scene() const = 0;
     virtual bool BlockExecution() const { return true; }
 
@@ -32,12 +31,14 @@ private:
 
 class SwitchToGameCommand : public SwitchSceneCommand {
 public:
+    using SwitchSceneCommand::SwitchSceneCommand;
     std::string Scene() const override { return "Game"; }
 };
 
 /// Starts loading "Game" without holding the sequence.
 class StartGameSceneLoadingCommand : public SwitchSceneCommand {
 public:
+    using SwitchSceneCommand::SwitchSceneCommand;
     std::string Scene() const override { return "Game"; }
     bool BlockExecution() const override { return false; }
 };
@@ -45,9 +46,8 @@ public:
 /// Unloads "Game" and holds the sequence until that has completed.
 class UnloadGameSceneCommand : public corvane::commands::LockableCommand {
 public:
-    void Inject(std::shared_ptr<corvane::core::IFrameRoutineProvider> provider) {
-        provider_ = std::move(provider);
-    }
+    explicit UnloadGameSceneCommand(std::shared_ptr<corvane::core::IFrameRoutineProvider> provider)
+        : provider_(std::move(provider)) {}
 
 protected:
     void ExecuteSync() override;
@@ -60,7 +60,7 @@ private:
 /// A step that drives the splash (`ISplash`).
 class SplashCommand : public corvane::commands::Command {
 public:
-    void Inject(std::shared_ptr<ISplash> splash) { splash_ = std::move(splash); }
+    explicit SplashCommand(std::shared_ptr<ISplash> splash) : splash_(std::move(splash)) {}
 
 protected:
     std::shared_ptr<ISplash> splash_;
@@ -68,12 +68,14 @@ protected:
 
 class InitSplashCommand : public SplashCommand {
 public:
+    using SplashCommand::SplashCommand;
     engine::Task<void> Execute() override;
 };
 
 /// Starts removing the splash over 0.9 s and finishes at once.
 class RemoveSplashCommand : public SplashCommand {
 public:
+    using SplashCommand::SplashCommand;
     engine::Task<void> Execute() override;
 };
 

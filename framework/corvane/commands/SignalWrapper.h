@@ -11,7 +11,7 @@ namespace corvane::commands {
 template <typename S>
 class SignalWrapper : public Command {
 public:
-    void Inject(std::shared_ptr<engine::SignalBus> bus) { signalBus_ = std::move(bus); }
+    explicit SignalWrapper(std::shared_ptr<engine::SignalBus> bus) : signalBus_(std::move(bus)) {}
     engine::Task<void> Execute() override {
         signalBus_->FireWithInterfaces(S{});
         return engine::CompletedTask();

@@ -19,16 +19,16 @@ public:
     /// Unscaled seconds. 5.
     static constexpr double RemoteWaitSeconds = 5.0;
 
-    void Inject(engine::Named<"Remote", IConfigFetcher> remote,
-                std::shared_ptr<IConfigurableProvider> configurables,
-                std::shared_ptr<ConfigTypeFiller> filler, std::shared_ptr<IConfigCache> cache,
-                std::shared_ptr<CacheSaver> cacheSaver) {
-        remote_ = std::move(remote.value);
-        configurables_ = std::move(configurables);
-        filler_ = std::move(filler);
-        cache_ = std::move(cache);
-        cacheSaver_ = std::move(cacheSaver);
-    }
+    ApplyFetchedConfigsCommand(engine::Named<"Remote", IConfigFetcher> remote,
+                               std::shared_ptr<IConfigurableProvider> configurables,
+                               std::shared_ptr<ConfigTypeFiller> filler,
+                               std::shared_ptr<IConfigCache> cache,
+                               std::shared_ptr<CacheSaver> cacheSaver)
+        : remote_(std::move(remote.value)),
+          configurables_(std::move(configurables)),
+          filler_(std::move(filler)),
+          cache_(std::move(cache)),
+          cacheSaver_(std::move(cacheSaver)) {}
     engine::Task<void> Execute() override;
 
     /// Saves at once when the remote texts came in time; otherwise after the fetch ended and

@@ -13,13 +13,12 @@ namespace corvane::configs {
 /// and starts the remote fetch without waiting for it.
 class InitConfigsFetchingCommand : public commands::Command {
 public:
-    void Inject(std::shared_ptr<CacheSaver> cacheSaver,
-                engine::Named<"Local", IConfigFetcher> local,
-                engine::Named<"Remote", IConfigFetcher> remote) {
-        cacheSaver_ = std::move(cacheSaver);
-        local_ = std::move(local.value);
-        remote_ = std::move(remote.value);
-    }
+    InitConfigsFetchingCommand(std::shared_ptr<CacheSaver> cacheSaver,
+                               engine::Named<"Local", IConfigFetcher> local,
+                               engine::Named<"Remote", IConfigFetcher> remote)
+        : cacheSaver_(std::move(cacheSaver)),
+          local_(std::move(local.value)),
+          remote_(std::move(remote.value)) {}
     engine::Task<void> Execute() override;
 
 private:

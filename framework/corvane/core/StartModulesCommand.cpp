@@ -7,7 +7,7 @@ namespace corvane::core {
 engine::Task<void> StartModulesCommand::Execute() {
     try {
         for (auto& initializer : holder_->ModuleInitializers()) {
-            initializer->InjectFrom(*container_);
+            initializer->InjectFrom(container_);
             initializer->Prepare();
         }
     } catch (...) {

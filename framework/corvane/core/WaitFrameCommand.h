@@ -11,9 +11,8 @@ namespace corvane::core {
 /// Waits for the next frame (a zero-second wait), then finishes.
 class WaitFrameCommand : public commands::Command {
 public:
-    void Inject(std::shared_ptr<IFrameRoutineProvider> provider) {
-        provider_ = std::move(provider);
-    }
+    explicit WaitFrameCommand(std::shared_ptr<IFrameRoutineProvider> provider)
+        : provider_(std::move(provider)) {}
     engine::Task<void> Execute() override { co_await engine::Delay(0.0); }
 
 private:

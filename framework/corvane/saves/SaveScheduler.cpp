@@ -7,12 +7,9 @@
 
 namespace corvane::saves {
 
-void SaveScheduler::Inject(std::shared_ptr<ISaveContext> context, std::shared_ptr<ISaver> saver,
-                           std::shared_ptr<ISaveWorker> worker) {
-    context_ = std::move(context);
-    saver_ = std::move(saver);
-    worker_ = std::move(worker);
-}
+SaveScheduler::SaveScheduler(std::shared_ptr<ISaveContext> context, std::shared_ptr<ISaver> saver,
+                             std::shared_ptr<ISaveWorker> worker)
+    : context_(std::move(context)), saver_(std::move(saver)), worker_(std::move(worker)) {}
 
 void SaveScheduler::LateTick() {
     if (!requested_)

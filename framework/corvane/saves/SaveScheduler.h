@@ -23,8 +23,8 @@ class SaveScheduler : public ISaveScheduler, public engine::ILateTickable {
 public:
     using Interfaces = engine::InterfaceList<ISaveScheduler>;
 
-    void Inject(std::shared_ptr<ISaveContext> context, std::shared_ptr<ISaver> saver,
-                std::shared_ptr<ISaveWorker> worker);
+    SaveScheduler(std::shared_ptr<ISaveContext> context, std::shared_ptr<ISaver> saver,
+                  std::shared_ptr<ISaveWorker> worker);
     void ScheduleSave() override { requested_ = true; }
     void LateTick() override;
 

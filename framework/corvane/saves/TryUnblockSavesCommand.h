@@ -10,7 +10,8 @@ namespace corvane::saves {
 /// Lifts the `Initial` block on saving; finishes at once.
 class TryUnblockSavesCommand : public commands::Command {
 public:
-    void Inject(std::shared_ptr<ISaveContext> context) { context_ = std::move(context); }
+    explicit TryUnblockSavesCommand(std::shared_ptr<ISaveContext> context)
+        : context_(std::move(context)) {}
     engine::Task<void> Execute() override;
 
 private:
