@@ -26,7 +26,7 @@ void BM_FillAllConfigClassesFromShippedTexts(benchmark::State& state) {
     local->StartFetching();
     auto applier = std::make_shared<BackedUpConfigApplier>(local, local, nullptr);
     ConfigTypeFiller filler(
-        std::make_shared<ConfigPropertyFillerFactory>(applier, std::make_shared<Parser>()),
+        std::make_unique<ConfigPropertyFillerFactory>(applier, std::make_shared<Parser>()),
         std::make_shared<PostProcessorsFactory>());
     for (auto _ : state) {
         Configurable objects[] = {

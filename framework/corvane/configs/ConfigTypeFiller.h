@@ -12,7 +12,7 @@ namespace corvane::configs {
 /// `PostProcess()`.
 class ConfigTypeFiller {
 public:
-    ConfigTypeFiller(std::shared_ptr<ConfigPropertyFillerFactory> fillers,
+    ConfigTypeFiller(std::unique_ptr<ConfigPropertyFillerFactory> fillers,
                      std::shared_ptr<PostProcessorsFactory> postProcessors)
         : fillers_(std::move(fillers)), postProcessors_(std::move(postProcessors)) {}
 
@@ -24,7 +24,7 @@ private:
     void RunPostProcessors(const Configurable& target,
                            const std::vector<const PropertyInfo*>& properties) const;
 
-    std::shared_ptr<ConfigPropertyFillerFactory> fillers_;
+    std::unique_ptr<ConfigPropertyFillerFactory> fillers_;
     std::shared_ptr<PostProcessorsFactory> postProcessors_;
 };
 

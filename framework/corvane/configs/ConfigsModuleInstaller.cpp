@@ -104,9 +104,9 @@ void ConfigsModuleInstaller::InstallBindings() {
     c.Bind<Parser>().AsSingle();
     c.Bind<PostProcessorsFactory>().AsSingle();
     c.Bind<ConfigTypeFiller>().FromMethod([](engine::Container& container) {
-        auto fillers = std::make_shared<ConfigPropertyFillerFactory>(
+        auto fillers = std::make_unique<ConfigPropertyFillerFactory>(
             container.Resolve<BackedUpConfigApplier>(), container.Resolve<Parser>());
-        return std::make_shared<ConfigTypeFiller>(fillers,
+        return std::make_shared<ConfigTypeFiller>(std::move(fillers),
                                                   container.Resolve<PostProcessorsFactory>());
     });
     BindConfigClasses();

@@ -9,7 +9,7 @@
 
 namespace corvane::saves {
 
-void SaveConverter::AddConverter(std::shared_ptr<const IncrementalSaveConverter> converter) {
+void SaveConverter::AddConverter(std::unique_ptr<const IncrementalSaveConverter> converter) {
     auto after = std::upper_bound(converters_.begin(), converters_.end(), converter->GoalVersion(),
                                   [](int goal, const auto& c) { return goal < c->GoalVersion(); });
     converters_.insert(after, std::move(converter));

@@ -11,7 +11,7 @@ namespace corvane::saves {
 class ISaveConverter {
 public:
     virtual ~ISaveConverter() = default;
-    virtual void AddConverter(std::shared_ptr<const IncrementalSaveConverter> converter) = 0;
+    virtual void AddConverter(std::unique_ptr<const IncrementalSaveConverter> converter) = 0;
     /// Upgrades `json` in place with every step that applies, by ascending goal version. A
     /// JSON null stays null.
     virtual void ConvertToLatest(SaveJson& json) const = 0;
@@ -19,12 +19,12 @@ public:
 
 class SaveConverter : public ISaveConverter {
 public:
-    void AddConverter(std::shared_ptr<const IncrementalSaveConverter> converter) override;
+    void AddConverter(std::unique_ptr<const IncrementalSaveConverter> converter) override;
     void ConvertToLatest(SaveJson& json) const override;
 
 private:
     /// Sorted by goal version; ties keep the order they were added in.
-    std::vector<std::shared_ptr<const IncrementalSaveConverter>> converters_;
+    std::vector<std::unique_ptr<const IncrementalSaveConverter>> converters_;
 };
 
 }  // namespace corvane::saves

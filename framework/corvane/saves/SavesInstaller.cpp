@@ -75,7 +75,7 @@ void SavesInstaller::InstallBindings() {
     c.Bind<ISaveInjector>().FromInstance(injector);
     auto converter = std::make_shared<SaveConverter>();
     converter->AddConverter(
-        std::make_shared<DropOlderSavesConverter>(Serialization::MinimumVersion()));
+        std::make_unique<DropOlderSavesConverter>(Serialization::MinimumVersion()));
     c.Bind<ISaveConverter>().FromInstance(converter);
     c.Bind<SaveFiles>().FromMethod([](engine::Container&) { return MakeSaveFiles(); }).AsSingle();
 }

@@ -103,7 +103,7 @@ protected:
     void Fill(std::shared_ptr<ThreeProperties> target) {
         auto applier = std::make_shared<BackedUpConfigApplier>(primary, secondary, nullptr);
         ConfigTypeFiller filler(
-            std::make_shared<ConfigPropertyFillerFactory>(applier, std::make_shared<Parser>()),
+            std::make_unique<ConfigPropertyFillerFactory>(applier, std::make_shared<Parser>()),
             std::make_shared<PostProcessorsFactory>());
         Configurable configurable = Configurable::Of(target);
         filler.Fill(&configurable);

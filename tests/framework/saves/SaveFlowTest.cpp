@@ -46,7 +46,7 @@ protected:
         auto injector = std::make_shared<saves::SaveInjector>(&types_);
         injector->AutoRegisterSaves();
         auto converter = std::make_shared<saves::SaveConverter>();
-        converter->AddConverter(std::make_shared<saves::DropOlderSavesConverter>(8));
+        converter->AddConverter(std::make_unique<saves::DropOlderSavesConverter>(8));
         c_.Bind<saves::ISaveablesRegistry>().To<saves::SaveablesRegistry>().AsSingle();
         c_.Bind<saves::SaveHolder>().AsSingle();
         c_.Bind<saves::IAutoConflictSolver>().To<saves::AutoConflictSolver>().AsSingle();

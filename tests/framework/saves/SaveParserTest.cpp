@@ -147,7 +147,7 @@ TEST_F(SaveParserTest, SaveDatesOutsideTheClockRangeAreReplacedByTheCurrentTime)
 
 TEST_F(SaveParserTest, DocumentsBelowTheMinimumVersionAreDroppedOthersReadUnchanged) {
     saves::SaveConverter converter;
-    converter.AddConverter(std::make_shared<saves::DropOlderSavesConverter>(8));
+    converter.AddConverter(std::make_unique<saves::DropOlderSavesConverter>(8));
     struct Case {
         SaveJson version;
         size_t records;
@@ -188,8 +188,8 @@ TEST_F(SaveParserTest, ConvertersRunInGoalOrderAndWriteTheVersionAsText) {
     };
     std::vector<int> ran;
     saves::SaveConverter converter;
-    converter.AddConverter(std::make_shared<Step>(6, 7, ran));
-    converter.AddConverter(std::make_shared<Step>(5, 6, ran));
+    converter.AddConverter(std::make_unique<Step>(6, 7, ran));
+    converter.AddConverter(std::make_unique<Step>(5, 6, ran));
     SaveJson json = {{"header", {{"serializationVersion", 5}}}};
     converter.ConvertToLatest(json);
     EXPECT_EQ(ran, (std::vector<int>{6, 7}));
