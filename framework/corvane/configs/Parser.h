@@ -21,6 +21,9 @@ public:
     /// ("level_[3].BasicCompletedCoins: must not be negative, got -5").
     template <typename T>
     T ParseJson(const std::string& text, std::string_view name = "config") const {
+        static_assert(
+            !requires(const T& t) { t.Validate(); },
+            "config records declare their checks in Describe; Validate() is not called");
         T value{};
         ParseInto(text, [&value, name](const nlohmann::json& json) {
             engine::detail::ReadContext context;
