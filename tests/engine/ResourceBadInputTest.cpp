@@ -98,36 +98,35 @@ TEST_F(ResourceBadInputTest, BadDocumentsAreResourceErrorsNamingTheFileAndField)
     };
     const Case cases[] = {
         {"number beyond double in settings", &settings, R"({"delay": 1e400})",
-         "Settings/Case0.json: malformed JSON: [json.exception.out_of_range.406] number overflow "
+         "malformed JSON: [json.exception.out_of_range.406] number overflow "
          "parsing '1e400'"},
         {"number beyond double in a template", &object, GaugeTemplate(R"({"segments": -1e400})"),
-         "Templates/Case1.json: malformed JSON: [json.exception.out_of_range.406]"},
+         "malformed JSON: [json.exception.out_of_range.406]"},
         {"number beyond double in a scene", &scene, R"({"objects": [{"layer": 1e999}]})",
-         "Scenes/Case2.json: malformed JSON: [json.exception.out_of_range.406]"},
+         "malformed JSON: [json.exception.out_of_range.406]"},
         {"deep settings", &settings, R"({"counts": )" + Nested(64) + "}",
-         "Settings/Case3.json: nested deeper than 64 levels at byte "},
-        {"deep template", &object, DeepTemplate(40),
-         "Templates/Case4.json: nested deeper than 64 levels"},
+         "nested deeper than 64 levels at byte "},
+        {"deep template", &object, DeepTemplate(40), "nested deeper than 64 levels"},
+        {"deep template behind a quote in a comment", &object, "// 5\" wide\n" + DeepTemplate(40),
+         "nested deeper than 64 levels"},
         {"deep scene", &scene, R"({"objects": [)" + DeepTemplate(40) + "]}",
-         "Scenes/Case5.json: nested deeper than 64 levels"},
+         "nested deeper than 64 levels"},
         {"integer beyond int", &settings, R"({"waves": 1e10})",
-         "Settings/Case6.json: field 'waves': out of range (-2147483648..2147483647), got 1e+10"},
+         "field 'waves': out of range (-2147483648..2147483647), got 1e+10"},
         {"number beyond float", &settings, R"({"delay": 1e39})",
-         "Settings/Case7.json: field 'delay': out of range for a float, got 1e+39"},
+         "field 'delay': out of range for a float, got 1e+39"},
         {"below the minimum", &settings, R"({"waves": 0})",
-         "Settings/Case8.json: field 'waves': must be at least 1, got 0"},
-        {"negative", &settings, R"({"delay": -2})",
-         "Settings/Case9.json: field 'delay': must not be negative, got -2"},
-        {"id '..'", &settings, R"({"area": ".."})",
-         "Settings/Case10.json: field 'area': '..' is not a valid id"},
+         "field 'waves': must be at least 1, got 0"},
+        {"negative", &settings, R"({"delay": -2})", "field 'delay': must not be negative, got -2"},
+        {"id '..'", &settings, R"({"area": ".."})", "field 'area': '..' is not a valid id"},
         {"negative list element", &settings, R"({"counts": [1, -3]})",
-         "Settings/Case11.json: field 'counts[1]': must not be negative, got -3"},
+         "field 'counts[1]': must not be negative, got -3"},
         {"record check", &settings, R"({"waves": 2, "first": 3})",
-         "Settings/Case12.json: field 'first': position 3 is outside 1..2"},
+         "field 'first': position 3 is outside 1..2"},
         {"record check on defaults", &settings, R"({"first": 0})",
-         "Settings/Case13.json: field 'first': position 0 is outside 1..1"},
+         "field 'first': position 0 is outside 1..1"},
         {"component field out of its range", &object, GaugeTemplate(R"({"segments": 20})"),
-         "Templates/Case14.json: object 'G', component 'Test.Gauge', field 'segments': must be "
+         "object 'G', component 'Test.Gauge', field 'segments': must be "
          "within 1..16, got 20"},
         {"component id '.'", &object, GaugeTemplate(R"({"label": "."})"),
          "component 'Test.Gauge', field 'label': '.' is not a valid id"},
@@ -144,6 +143,7 @@ TEST_F(ResourceBadInputTest, BadDocumentsAreResourceErrorsNamingTheFileAndField)
         const std::string path = folder + "/Case" + std::to_string(index++);
         Write(path, c.text);
         std::string message = ErrorOf([&] { (*c.load)(path); });
+        EXPECT_EQ(message.rfind(path + ".json: ", 0), 0u) << c.name << ": " << message;
         EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
         EXPECT_EQ(world.ObjectCount(), 1u) << c.name;
     }
