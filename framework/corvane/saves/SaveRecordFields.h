@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -245,7 +246,12 @@ M Decode(const SaveJson& json, const std::string& path) {
     } else if constexpr (std::is_floating_point_v<M>) {
         if (!json.is_number())
             FailValue(path, "a number");
-        return json.get<M>();
+        // Beyond M's range is never converted: it reads as infinity, which no field keeps.
+        const auto read = json.get<double>();
+        if (std::abs(read) > std::numeric_limits<M>::max())
+            return read < 0 ? -std::numeric_limits<M>::infinity()
+                            : std::numeric_limits<M>::infinity();
+        return static_cast<M>(read);
     } else {
         static_assert(std::is_same_v<M, std::string>, "unsupported save record field type");
         if (!json.is_string())

@@ -27,8 +27,10 @@ struct Upgrades : saves::ISaveComponent {
     static constexpr std::string_view SaveComponent = "Upgrades";
     std::map<std::string, int> levels;
     int selected = 1;
+    float rate = 1.0f;
     template <typename F>
     static void Describe(F& f) {
+        f.Field("rate", &Upgrades::rate, saves::NonNegative{});
         f.Field("levels", &Upgrades::levels, engine::Keys{engine::SafeId{}}, saves::NonNegative{});
         f.Field("selected", &Upgrades::selected, saves::AtLeast{1});
         f.Check("selected", [](const Upgrades& u) {
@@ -135,7 +137,7 @@ TEST_F(SaveRecordsTest, MapsAndRecordChecksFallBackToDefaultsWithTheProblemInThe
     stored.levels = {{"gate", 2}, {"wall", 0}};
     stored.selected = 2;
     SaveJson json = Type("Upgrades").write(stored);
-    EXPECT_EQ(json.dump(), R"({"levels":{"gate":2,"wall":0},"selected":2})");
+    EXPECT_EQ(json.dump(), R"({"rate":1.0,"levels":{"gate":2,"wall":0},"selected":2})");
     EXPECT_EQ(Read<Upgrades>(json).levels, stored.levels);
     EXPECT_TRUE(log_.Sink().Entries().empty());
     struct Case {
@@ -150,6 +152,8 @@ TEST_F(SaveRecordsTest, MapsAndRecordChecksFallBackToDefaultsWithTheProblemInThe
          "Save value Upgrades.levels.wall = {\"gate\":1,\"wall\":-1} is not valid (must not be "
          "negative, got -1), using {}"},
         {"dot id", R"({"levels": {"..": 1}})", 0, 1, "('..' is not a valid id)"},
+        {"rate beyond float", R"({"rate": -1e300})", 0, 1,
+         "Save value Upgrades.rate = -1e+300 is not valid (not a finite number), using 1.0"},
         {"position past the levels", R"({"levels": {"gate": 1}, "selected": 3})", 0, 1,
          "Save value Upgrades.selected is not valid (position 3 is outside 1..1), using the "
          "defaults of Upgrades"},
