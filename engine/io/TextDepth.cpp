@@ -2,6 +2,26 @@
 
 namespace engine {
 
+namespace {
+
+/// The index of the last character of the comment starting at `i`, or `i` when none starts
+/// there. Asset files may hold comments, and a quote or bracket inside one means nothing.
+size_t CommentEnd(std::string_view text, size_t i) {
+    if (text[i] != '/' || i + 1 >= text.size())
+        return i;
+    if (text[i + 1] == '/') {
+        const size_t end = text.find('\n', i + 2);
+        return end == std::string_view::npos ? text.size() - 1 : end;
+    }
+    if (text[i + 1] == '*') {
+        const size_t end = text.find("*/", i + 2);
+        return end == std::string_view::npos ? text.size() - 1 : end + 1;
+    }
+    return i;
+}
+
+}  // namespace
+
 std::optional<std::string> JsonTooDeep(std::string_view text, int maxDepth) {
     int depth = 0;
     bool inString = false;
@@ -16,6 +36,8 @@ std::optional<std::string> JsonTooDeep(std::string_view text, int maxDepth) {
         }
         if (c == '"') {
             inString = true;
+        } else if (c == '/') {
+            i = CommentEnd(text, i);
         } else if (c == '[' || c == '{') {
             if (++depth > maxDepth) {
                 return "nested deeper than " + std::to_string(maxDepth) + " levels at byte " +

@@ -12,7 +12,7 @@ inline constexpr int kMaxTextDepth = 64;
 
 /// Scans JSON text once, without parsing it, and returns a message ("nested deeper than 64
 /// levels at byte 1234") when arrays and objects nest deeper than `maxDepth`; brackets inside
-/// strings do not count. Malformed text is left to the parser.
+/// strings and `//` or `/* */` comments do not count. Malformed text is left to the parser.
 std::optional<std::string> JsonTooDeep(std::string_view text, int maxDepth = kMaxTextDepth);
 
 }  // namespace engine

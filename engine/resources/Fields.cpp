@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,23 +19,50 @@ std::string Found(const nlohmann::json& j) {
     return std::string(" (found ") + j.type_name() + ")";
 }
 
-int64_t ReadInteger(const JsonView& v) {
+std::string MemberPath(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string Limits(int64_t min, int64_t max) {
+    return "out of range (" + std::to_string(min) + ".." + std::to_string(max) + "), got ";
+}
+
+}  // namespace
+
+int64_t ReadInteger(const JsonView& v, int64_t min, int64_t max) {
     const nlohmann::json& j = v.Json();
     if (j.is_number_unsigned()) {
         auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            v.Fail("out of range");
+        if (std::cmp_greater(u, max))
+            v.Fail(Limits(min, max) + std::to_string(u));
         return static_cast<int64_t>(u);
     }
-    if (j.is_number_integer())
-        return j.get<int64_t>();
+    if (j.is_number_integer()) {
+        auto i = j.get<int64_t>();
+        if (i < min || i > max)
+            v.Fail(Limits(min, max) + std::to_string(i));
+        return i;
+    }
     if (j.is_number_float()) {
-        double d = j.get<double>();
-        // 9.2e18: the largest double below the int64 limit.
-        if (d == std::trunc(d) && std::abs(d) < 9.2e18)
+        const double d = j.get<double>();
+        if (d == std::trunc(d)) {
+            if (!WholeFitsIn<int64_t>(d) || static_cast<int64_t>(d) < min ||
+                static_cast<int64_t>(d) > max) {
+                v.Fail(Limits(min, max) + NumberText(d));
+            }
             return static_cast<int64_t>(d);
+        }
     }
     v.Fail("expected an integer" + Found(j));
+}
+
+namespace {
+
+float ToFloat(const JsonView& v) {
+    const double d = v.Json().get<double>();
+    if (std::abs(d) > std::numeric_limits<float>::max())
+        v.Fail("out of range for a float, got " + NumberText(d));
+    return static_cast<float>(d);
 }
 
 template <int N>
@@ -46,7 +74,7 @@ void ReadNumbers(const JsonView& v, float* out) {
     if (!ok)
         v.Fail("expected an array of " + std::to_string(N) + " numbers" + Found(j));
     for (size_t i = 0; i < N; ++i)
-        out[i] = j[i].get<float>();
+        out[i] = ToFloat(v.Element(i));
 }
 
 }  // namespace
@@ -74,21 +102,47 @@ std::optional<JsonView> JsonView::Member(std::string_view key) const {
     auto it = json_->find(key);
     if (it == json_->end())
         return std::nullopt;
-    std::string path = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-    return JsonView(*it, *context_, std::move(path));
+    return JsonView(*it, *context_, MemberPath(path_, key));
+}
+
+std::vector<std::string> JsonView::Keys() const {
+    if (!json_->is_object())
+        Fail("expected an object" + Found(*json_));
+    std::vector<std::string> keys;
+    for (const auto& item : json_->items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+Place JsonView::At() const {
+    return Place{context_->file, context_->where, path_};
+}
+
+Place JsonView::At(std::string_view key) const {
+    return Place{context_->file, context_->where, MemberPath(path_, key)};
 }
 
 std::string JsonView::Where() const {
-    std::string out = context_->file;
-    if (!context_->where.empty())
-        out += ": " + context_->where;
-    if (!path_.empty())
-        out += (context_->where.empty() ? ": field '" : ", field '") + path_ + "'";
-    return out;
+    return At().Text();
 }
 
 void JsonView::Fail(std::string_view what) const {
-    throw ResourceError(Where() + ": " + std::string(what));
+    At().Fail(what);
+}
+
+std::string Place::Text() const {
+    if (file.empty() && where.empty())
+        return path;
+    std::string out = file;
+    if (!where.empty())
+        out += ": " + where;
+    if (!path.empty())
+        out += (where.empty() ? ": field '" : ", field '") + path + "'";
+    return out;
+}
+
+void Place::Fail(std::string_view what) const {
+    throw ResourceError(Text() + ": " + std::string(what));
 }
 
 void JsonView::WarnUnknownKeys(std::span<const std::string> known) const {
@@ -97,8 +151,7 @@ void JsonView::WarnUnknownKeys(std::span<const std::string> known) const {
     for (const auto& [key, value] : json_->items()) {
         if (std::find(known.begin(), known.end(), key) != known.end())
             continue;
-        std::string path = path_.empty() ? key : path_ + "." + key;
-        Log::Warning(JsonView(value, *context_, path).Where() + ": unknown field ignored");
+        Log::Warning(At(key).Text() + ": unknown field ignored");
     }
 }
 
@@ -108,22 +161,10 @@ void Read(const JsonView& v, bool& out) {
     out = v.Json().get<bool>();
 }
 
-void Read(const JsonView& v, int& out) {
-    int64_t value = ReadInteger(v);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        v.Fail("out of range");
-    }
-    out = static_cast<int>(value);
-}
-
-void Read(const JsonView& v, int64_t& out) {
-    out = ReadInteger(v);
-}
-
 void Read(const JsonView& v, float& out) {
     if (!v.Json().is_number())
         v.Fail("expected a number" + Found(v.Json()));
-    out = v.Json().get<float>();
+    out = ToFloat(v);
 }
 
 void Read(const JsonView& v, double& out) {
@@ -165,9 +206,9 @@ void Read(const JsonView& v, Quat& out) {
 }
 
 int64_t ReadEnum(const JsonView& v, std::span<const std::string_view> names,
-                 std::span<const int64_t> values) {
+                 std::span<const int64_t> values, int64_t min, int64_t max) {
     if (!v.Json().is_string() || names.empty())
-        return ReadInteger(v);
+        return ReadInteger(v, min, max);
     const auto& name = v.Json().get_ref<const std::string&>();
     for (size_t i = 0; i < names.size(); ++i) {
         if (names[i] == name)

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/TextDepth.h"
 #include "engine/resources/Template.h"
 
 #ifndef BOWHOLD_ASSETS
@@ -110,9 +111,13 @@ std::string Resources::LoadText(std::string_view path) {
 
 nlohmann::json Resources::LoadJson(std::string_view path) {
     std::string text = LoadText(path);
+    // Readers of the parsed value recurse: deep nesting is refused before anything walks it.
+    if (std::optional<std::string> tooDeep = JsonTooDeep(text))
+        throw ResourceError(FileName(path) + ": " + *tooDeep);
     try {
         return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers beyond the double range (1e400) alike.
         throw ResourceError(FileName(path) + ": malformed JSON: " + e.what());
     }
 }

@@ -29,7 +29,8 @@ public:
     static bool Exists(std::string_view path);
     /// Throws `ResourceError` naming the file when missing or unreadable.
     static std::string LoadText(std::string_view path);
-    /// As `LoadText`, parsed; malformed JSON is a `ResourceError` naming the file.
+    /// As `LoadText`, parsed; malformed JSON, a number beyond the double range and nesting
+    /// deeper than `kMaxTextDepth` are a `ResourceError` naming the file.
     static nlohmann::json LoadJson(std::string_view path);
 
     /// The settings asset at `path`: a JSON object filling T's described fields; missing keys

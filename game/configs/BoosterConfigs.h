@@ -34,8 +34,15 @@ struct BoosterSetting {
     int Price = 0;
     int AmountPerPurchase = 1;
 
-    static void Describe(engine::Fields<BoosterSetting>& f);
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("Type", &BoosterSetting::Type, engine::KnownEnum{"booster type"});
+        f.Field("CooldownDuration", &BoosterSetting::CooldownDuration, engine::NonNegative{});
+        f.Field("Level", &BoosterSetting::Level, engine::AtLeast{1});
+        f.Field("StartAmount", &BoosterSetting::StartAmount, engine::NonNegative{});
+        f.Field("Price", &BoosterSetting::Price, engine::NonNegative{});
+        f.Field("AmountPerPurchase", &BoosterSetting::AmountPerPurchase, engine::NonNegative{});
+    }
 };
 
 /// Key "boosters".
@@ -46,8 +53,11 @@ struct BoosterConfig {
 
     /// The first setting of `type`; throws `std::out_of_range` when there is none.
     const BoosterSetting& Get(BoosterType type) const;
-    static void Describe(engine::Fields<BoosterConfig>& f);
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("MaxAmount", &BoosterConfig::MaxAmount, engine::NonNegative{});
+        f.Field("BoosterSettings", &BoosterConfig::BoosterSettings);
+    }
 };
 
 /// Config class of the boosters.

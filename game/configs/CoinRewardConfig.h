@@ -14,9 +14,10 @@ struct UnitCost {
     /// Coins per kill.
     int cost = 0;
 
-    static void Describe(engine::Fields<UnitCost>& f) {
-        f.Field("type", &UnitCost::type);
-        f.Field("cost", &UnitCost::cost);
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("type", &UnitCost::type, engine::SafeId{});
+        f.Field("cost", &UnitCost::cost, engine::NonNegative{});
     }
 };
 
@@ -28,8 +29,12 @@ struct CoinSourceConfig {
     /// Coins for a failed level whose own value is 0.
     int PerFailedLevel = 0;
 
-    static void Describe(engine::Fields<CoinSourceConfig>& f);
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("UnitCosts", &CoinSourceConfig::UnitCosts);
+        f.Field("PerCompletedLevel", &CoinSourceConfig::PerCompletedLevel, engine::NonNegative{});
+        f.Field("PerFailedLevel", &CoinSourceConfig::PerFailedLevel, engine::NonNegative{});
+    }
 };
 
 /// Config class of the coin rewards.

@@ -30,9 +30,23 @@ struct LevelsOrder {
     std::vector<std::string> TutorialLevelsOrder;
     std::vector<std::string> MainLevelsOrder;
 
-    static void Describe(engine::Fields<LevelsOrder>& f);
     /// Ids are safe, the main list is not empty, both start numbers lie within it.
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("CyclingEnabled", &LevelsOrder::CyclingEnabled);
+        f.Field("CyclingStartNumber", &LevelsOrder::CyclingStartNumber);
+        f.Field("RandomEnabled", &LevelsOrder::RandomEnabled);
+        f.Field("RandomStartNumber", &LevelsOrder::RandomStartNumber);
+        f.Field("TutorialLevelsOrder", &LevelsOrder::TutorialLevelsOrder, engine::SafeId{});
+        f.Field("MainLevelsOrder", &LevelsOrder::MainLevelsOrder, engine::NotEmpty{},
+                engine::SafeId{});
+        f.Check("CyclingStartNumber", [](const LevelsOrder& o) {
+            return engine::OneBasedIndex(o.CyclingStartNumber, o.MainLevelsOrder.size());
+        });
+        f.Check("RandomStartNumber", [](const LevelsOrder& o) {
+            return engine::OneBasedIndex(o.RandomStartNumber, o.MainLevelsOrder.size());
+        });
+    }
 };
 
 /// Key "levels_settings"; seconds.
@@ -42,8 +56,13 @@ struct LevelSettings {
     float LevelCompleteDelay = 0.0f;
     float LevelPreviewDelay = 0.0f;
 
-    static void Describe(engine::Fields<LevelSettings>& f);
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("LevelEndDelay", &LevelSettings::LevelEndDelay, engine::NonNegative{});
+        f.Field("LevelFailDelay", &LevelSettings::LevelFailDelay, engine::NonNegative{});
+        f.Field("LevelCompleteDelay", &LevelSettings::LevelCompleteDelay, engine::NonNegative{});
+        f.Field("LevelPreviewDelay", &LevelSettings::LevelPreviewDelay, engine::NonNegative{});
+    }
 };
 
 /// One entry of the multi key "level_".
@@ -56,8 +75,13 @@ struct LevelConfig {
     /// Set when a level is built; never read from a config text.
     LevelOrder Order;
 
-    static void Describe(engine::Fields<LevelConfig>& f);
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("LevelId", &LevelConfig::LevelId, engine::SafeId{});
+        f.Field("AreaId", &LevelConfig::AreaId, engine::SafeId{});
+        f.Field("BasicCompletedCoins", &LevelConfig::BasicCompletedCoins, engine::NonNegative{});
+        f.Field("BasicFailedCoins", &LevelConfig::BasicFailedCoins, engine::NonNegative{});
+    }
 };
 
 /// Key "revive_config".
@@ -67,8 +91,13 @@ struct ReviveConfig {
     int RevivesPerAttempt = 1;
     int LevelsBetweenProposals = 0;
 
-    static void Describe(engine::Fields<ReviveConfig>& f);
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("Duration", &ReviveConfig::Duration, engine::NonNegative{});
+        f.Field("RevivesPerAttempt", &ReviveConfig::RevivesPerAttempt, engine::NonNegative{});
+        f.Field("LevelsBetweenProposals", &ReviveConfig::LevelsBetweenProposals,
+                engine::NonNegative{});
+    }
 };
 
 /// Config class of the level flow. Post-processing checks that every ordered level id has a

@@ -7,6 +7,7 @@
 
 #include "engine/resources/Fields.h"
 #include "framework/corvane/configs/AutoConfigurable.h"
+#include "game/configs/BoosterConfigs.h"
 
 namespace game::configs {
 
@@ -18,8 +19,8 @@ struct ShopGroupConfig {
     /// Item ids in display order; for `Booster` the `BoosterType` names.
     std::vector<std::string> Items;
 
-    static void Describe(engine::Fields<ShopGroupConfig>& f);
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f);
 };
 
 /// Key "shop".
@@ -28,9 +29,18 @@ struct ShopConfig {
     int CoinsPerAd = 0;
     std::vector<ShopGroupConfig> Groups;
 
-    static void Describe(engine::Fields<ShopConfig>& f);
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("CoinsPerAd", &ShopConfig::CoinsPerAd, engine::NonNegative{});
+        f.Field("Groups", &ShopConfig::Groups);
+    }
 };
+
+template <typename F>
+void ShopGroupConfig::Describe(F& f) {
+    f.Field("Name", &ShopGroupConfig::Name, engine::KnownEnum{"shop group"});
+    f.Field("Items", &ShopGroupConfig::Items, engine::OneOf{BoosterTypeNames()});
+}
 
 /// Config class of the shop.
 class ShopsConfigs {

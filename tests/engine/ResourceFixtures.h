@@ -18,7 +18,10 @@ inline Journal& ResourceJournal() {
 
 struct Bar : engine::Component {
     float fill = 1.0f;
-    static void Describe(engine::Fields<Bar>& f) { f.Field("fill", &Bar::fill); }
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("fill", &Bar::fill);
+    }
 };
 
 /// Notes at Awake whether its references were already set.
@@ -31,7 +34,8 @@ struct Health : engine::Component {
                                (gate ? " gate" : ""));
     }
     void OnDestroy() override { ResourceJournal().Note("destroy " + GetGameObject().GetName()); }
-    static void Describe(engine::Fields<Health>& f) {
+    template <typename F>
+    static void Describe(F& f) {
         f.Field("maxHealth", &Health::maxHealth);
         f.Field("bar", &Health::bar);
         f.Field("gate", &Health::gate);
@@ -41,7 +45,8 @@ struct Health : engine::Component {
 struct Door : engine::Component {
     engine::Handle<Health> owner;
     engine::Handle<engine::Transform> frame;
-    static void Describe(engine::Fields<Door>& f) {
+    template <typename F>
+    static void Describe(F& f) {
         f.Field("owner", &Door::owner);
         f.Field("frame", &Door::frame);
     }

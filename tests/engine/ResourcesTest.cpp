@@ -22,7 +22,8 @@ enum class Rank { Low, Mid, High };
 struct Wave {
     int count = 1;
     float delay = 2.0f;
-    static void Describe(engine::Fields<Wave>& f) {
+    template <typename F>
+    static void Describe(F& f) {
         f.Field("count", &Wave::count);
         f.Field("delay", &Wave::delay);
     }
@@ -31,7 +32,8 @@ struct Wave {
 struct Bounds {
     engine::Vec2 min{0.0f};
     engine::Vec2 max{1.0f};
-    static void Describe(engine::Fields<Bounds>& f) {
+    template <typename F>
+    static void Describe(F& f) {
         f.Field("min", &Bounds::min);
         f.Field("max", &Bounds::max);
     }
@@ -51,7 +53,8 @@ struct TestSettings {
     std::vector<std::string> tags;
     std::vector<Wave> waves;
     Bounds bounds;
-    static void Describe(engine::Fields<TestSettings>& f) {
+    template <typename F>
+    static void Describe(F& f) {
         f.Field("speed", &TestSettings::speed);
         f.Field("count", &TestSettings::count);
         f.Field("budget", &TestSettings::budget);

@@ -63,11 +63,13 @@ template <typename M>
 void ConfigProperties<T>::Property(std::string name, M T::*member,
                                    ConfigPropertyAttribute attribute) {
     PropertyInfo info;
+    std::string key = attribute.Key.empty() ? name : attribute.Key;
     info.Name = std::move(name);
     info.Attribute = std::make_shared<const ConfigPropertyAttribute>(std::move(attribute));
     info.PropertyType = typeid(M);
-    info.Assign = [member](void* object, const Parser& parser, const std::string& text) {
-        static_cast<T*>(object)->*member = parser.ParseJson<M>(text);
+    info.Assign = [member, key = std::move(key)](void* object, const Parser& parser,
+                                                 const std::string& text) {
+        static_cast<T*>(object)->*member = parser.ParseJson<M>(text, key);
     };
     properties_.push_back(std::move(info));
 }

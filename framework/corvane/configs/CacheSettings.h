@@ -10,7 +10,8 @@ struct CacheSettings {
     bool isCacheEnabled = false;
 
     static constexpr const char* ResourcePath = "Settings/CacheSettings";
-    static void Describe(engine::Fields<CacheSettings>& f) {
+    template <typename F>
+    static void Describe(F& f) {
         f.Field("isCacheEnabled", &CacheSettings::isCacheEnabled);
     }
 };

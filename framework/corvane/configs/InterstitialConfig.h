@@ -14,11 +14,11 @@ struct PlacementsCappingSetup {
     /// Seconds.
     float TimeCapping = 0.0f;
 
-    static void Describe(engine::Fields<PlacementsCappingSetup>& f) {
-        f.Field("PlacementsGroup", &PlacementsCappingSetup::PlacementsGroup);
-        f.Field("TimeCapping", &PlacementsCappingSetup::TimeCapping);
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("PlacementsGroup", &PlacementsCappingSetup::PlacementsGroup, engine::SafeId{});
+        f.Field("TimeCapping", &PlacementsCappingSetup::TimeCapping, engine::NonNegative{});
     }
-    void Validate() const;
 };
 
 struct GeneralInterstitialConfig {
@@ -29,13 +29,14 @@ struct GeneralInterstitialConfig {
     float GlobalTimeCapping = 0.0f;
     std::vector<PlacementsCappingSetup> SpecificCappings;
 
-    static void Describe(engine::Fields<GeneralInterstitialConfig>& f) {
+    template <typename F>
+    static void Describe(F& f) {
         f.Field("InterstitialsEnabled", &GeneralInterstitialConfig::InterstitialsEnabled);
-        f.Field("LevelToShowAd", &GeneralInterstitialConfig::LevelToShowAd);
-        f.Field("GlobalTimeCapping", &GeneralInterstitialConfig::GlobalTimeCapping);
+        f.Field("LevelToShowAd", &GeneralInterstitialConfig::LevelToShowAd, engine::NonNegative{});
+        f.Field("GlobalTimeCapping", &GeneralInterstitialConfig::GlobalTimeCapping,
+                engine::NonNegative{});
         f.Field("SpecificCappings", &GeneralInterstitialConfig::SpecificCappings);
     }
-    void Validate() const;
 };
 
 /// Config class: interstitial rules, key "interstitial". After filling it announces

@@ -44,14 +44,4 @@ void Parser::ParseInto(const std::string& text,
     }
 }
 
-void Parser::Checked(const std::function<void()>& check) {
-    try {
-        check();
-    } catch (const ConfigParseError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw ConfigParseError(std::string("Config value rejected: ") + e.what());
-    }
-}
-
 }  // namespace corvane::configs

@@ -2,8 +2,7 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
-#include <vector>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,49 +10,32 @@
 
 namespace corvane::configs {
 
-namespace detail {
-template <typename T>
-concept SelfValidating = requires(const T& t) {
-    t.Validate();
-};
-template <typename T>
-struct IsList : std::false_type {};
-template <typename E, typename A>
-struct IsList<std::vector<E, A>> : std::true_type {};
-
-template <typename T>
-void ValidateValue(const T& value) {
-    if constexpr (SelfValidating<T>) {
-        value.Validate();
-    } else if constexpr (IsList<T>::value) {
-        for (const auto& element : value)
-            ValidateValue(element);
-    }
-}
-}  // namespace detail
-
-/// Turns config texts into values. Only the concrete types a config class declares are built:
-/// a polymorphic type annotation ("$type") in the text is ignored, never instantiated. Enum
-/// values are read by name, null values are ignored (the member keeps its default), and a type
-/// with a `Validate() const` member is checked after reading.
+/// Turns config texts into values of their records' described fields (engine/resources/
+/// Fields.h), checks included. Only the concrete types a config class declares are built: a
+/// polymorphic type annotation ("$type") in the text is ignored, never instantiated. Enum values
+/// are read by name, null values are ignored (the member keeps its default).
 class Parser {
 public:
-    /// Throws `ConfigParseError` on invalid JSON, a type mismatch or a failed check.
+    /// Throws `ConfigParseError` on invalid JSON, a type mismatch, a number outside its field's
+    /// range or a failed check; the message starts with the value's path under `name`
+    /// ("level_[3].BasicCompletedCoins: must not be negative, got -5").
     template <typename T>
-    T ParseJson(const std::string& text) const {
+    T ParseJson(const std::string& text, std::string_view name = "config") const {
+        static_assert(
+            !requires(const T& t) { t.Validate(); },
+            "config records declare their checks in Describe; Validate() is not called");
         T value{};
-        ParseInto(text, [&value](const nlohmann::json& json) {
-            engine::detail::ReadContext context{"config text", {}, nullptr};
-            engine::detail::Compile<T>(engine::detail::JsonView(json, context, {}))(value, {});
+        ParseInto(text, [&value, name](const nlohmann::json& json) {
+            engine::detail::ReadContext context;
+            engine::detail::Compile<T>(engine::detail::JsonView(json, context, std::string(name)))(
+                value, {});
         });
-        Checked([&value] { detail::ValidateValue(value); });
         return value;
     }
 
 private:
     void ParseInto(const std::string& text,
                    const std::function<void(const nlohmann::json&)>& fill) const;
-    static void Checked(const std::function<void()>& check);
 };
 
 }  // namespace corvane::configs

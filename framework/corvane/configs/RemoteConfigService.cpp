@@ -19,7 +19,8 @@ namespace {
 struct RemoteConfigSettings {
     /// Empty: no remote service.
     std::string url;
-    static void Describe(engine::Fields<RemoteConfigSettings>& f) {
+    template <typename F>
+    static void Describe(F& f) {
         f.Field("url", &RemoteConfigSettings::url);
     }
 };

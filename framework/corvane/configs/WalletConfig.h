@@ -14,20 +14,21 @@ enum class WalletSaveBehaviour : int32_t { DoNotSave = 0, SaveOnlyAfterSpent = 1
 std::span<const engine::EnumName<WalletSaveBehaviour>> EnumNames(WalletSaveBehaviour);
 
 /// Starting balance by currency name; a JSON object {"Coin": 100}.
-struct CurrencyBalances : std::map<std::string, int32_t> {};
-void Read(const engine::detail::JsonView& v, CurrencyBalances& out);
+using CurrencyBalances = std::map<std::string, int32_t>;
 
 struct WalletDefaults {
     WalletSaveBehaviour SaveBehaviour = WalletSaveBehaviour::AlwaysSave;
     /// Empty when the config gives none.
     CurrencyBalances Currencies;
 
-    static void Describe(engine::Fields<WalletDefaults>& f) {
-        f.Field("SaveBehaviour", &WalletDefaults::SaveBehaviour);
-        f.Field("Currencies", &WalletDefaults::Currencies);
-    }
     /// Currency names are ids; balances are not negative.
-    void Validate() const;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("SaveBehaviour", &WalletDefaults::SaveBehaviour,
+                engine::KnownEnum{"save behaviour"});
+        f.Field("Currencies", &WalletDefaults::Currencies, engine::Keys{engine::SafeId{}},
+                engine::NonNegative{});
+    }
 };
 
 /// Config class: the wallet's defaults, key "wallet_defaults".

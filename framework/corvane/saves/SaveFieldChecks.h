@@ -1,27 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/resources/FieldChecks.h"
 
 namespace corvane::saves {
 
-// Checks of save record fields, the optional third argument of `Field` in a record's
-// `Describe`. A stored value that fails one is replaced by the field's default.
-
-/// Field check: the value is at least `minimum`.
-struct AtLeast {
-    int64_t minimum;
-    template <typename V>
-    bool operator()(const V& value) const {
-        return value >= static_cast<V>(minimum);
-    }
-};
-
-/// Field check: the value is not negative.
-struct NonNegative {
-    template <typename V>
-    bool operator()(const V& value) const {
-        return value >= V{};
-    }
-};
+// Save records take the engine's field checks (FieldChecks.h) in their `Describe`; these two
+// are the ones the game's records use. A stored value that fails one is replaced by the
+// field's default.
+using engine::AtLeast;
+using engine::NonNegative;
 
 }  // namespace corvane::saves

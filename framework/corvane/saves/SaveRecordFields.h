@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +19,8 @@
 #include "framework/corvane/saves/SaveRecordTypes.h"
 
 // How save records become JSON and back; include where records are registered. A record
-// (declared with only "SaveComponent.h" and "SaveFieldChecks.h") lists its fields once:
+// (declared with only "SaveComponent.h" and "SaveFieldChecks.h") lists its fields once, in the
+// same `Describe` form as settings and configs (engine/resources/Fields.h):
 //
 //   struct LevelSave : ISaveComponent {
 //       static constexpr std::string_view SaveComponent = "LevelSave";
@@ -26,10 +30,11 @@
 //   };
 //
 // Field types: bool, integers, float, double, std::string, enums (written by name when
-// `EnumNames(E)` is declared beside them), std::vector of field types and described structs.
-// A key missing from the document keeps the field's default; unknown keys are ignored. Saves
-// are outside input: a value that fails a field's checks, or a non-finite number, is replaced
-// by the field's default with a warning.
+// `EnumNames(E)` is declared beside them), std::vector of field types, std::map from
+// std::string to field types and described structs. A key missing from the document keeps the
+// field's default; unknown keys are ignored. Saves are outside input: a value that fails a
+// field's checks, or a non-finite number, is replaced by the field's default with a warning; a
+// record that fails a record check (`f.Check`) is replaced by the record's defaults.
 
 namespace corvane::saves {
 
@@ -42,14 +47,9 @@ template <typename M>
 concept SaveDescribed = requires(RecordWriter<M>& writer) {
     M::Describe(writer);
 };
-template <typename M>
-concept NamedSaveEnum = std::is_enum_v<M> && requires(M e) {
-    EnumNames(e);
-};
-template <typename M>
-struct IsList : std::false_type {};
-template <typename E, typename A>
-struct IsList<std::vector<E, A>> : std::true_type {};
+using engine::detail::IsMap;
+using engine::detail::IsVector;
+using engine::detail::NamedEnum;
 
 [[noreturn]] inline void FailValue(const std::string& path, std::string_view expected) {
     throw SaveError("Save value " + path + " is not " + std::string(expected));
@@ -66,6 +66,8 @@ public:
     void Field(std::string_view name, M C::*member, const Checks&...) {
         out_[std::string(name)] = Encode(record_.*member);
     }
+    template <typename Fn>
+    void Check(std::string_view, const Fn&) {}
 
 private:
     const T& record_;
@@ -79,12 +81,17 @@ SaveJson Encode(const M& value) {
         RecordWriter<M> writer(value, out);
         M::Describe(writer);
         return out;
-    } else if constexpr (IsList<M>::value) {
+    } else if constexpr (IsVector<M>::value) {
         SaveJson out = SaveJson::array();
         for (const auto& element : value)
             out.push_back(Encode(element));
         return out;
-    } else if constexpr (NamedSaveEnum<M>) {
+    } else if constexpr (IsMap<M>::value) {
+        SaveJson out = SaveJson::object();
+        for (const auto& [key, element] : value)
+            out[key] = Encode(element);
+        return out;
+    } else if constexpr (NamedEnum<M>) {
         for (const auto& entry : EnumNames(value)) {
             if (entry.value == value)
                 return std::string(entry.name);
@@ -102,18 +109,14 @@ M Decode(const SaveJson& json, const std::string& path);
 
 template <typename M>
 M DecodeInteger(const SaveJson& json, const std::string& path) {
+    if (json.is_number_unsigned()) {
+        if (auto v = json.get<uint64_t>(); std::in_range<M>(v))
+            return static_cast<M>(v);
+        FailValue(path, "in the range of its type");
+    }
     if (json.is_number_integer()) {
-        if (json.is_number_unsigned()) {
-            auto v = json.get<uint64_t>();
-            if (v <= static_cast<uint64_t>(std::numeric_limits<M>::max()))
-                return static_cast<M>(v);
-        } else {
-            auto v = json.get<int64_t>();
-            if (v >= static_cast<int64_t>(std::numeric_limits<M>::min()) &&
-                (v < 0 ||
-                 static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<M>::max())))
-                return static_cast<M>(v);
-        }
+        if (auto v = json.get<int64_t>(); std::in_range<M>(v))
+            return static_cast<M>(v);
         FailValue(path, "in the range of its type");
     }
     FailValue(path, "an integer");
@@ -122,7 +125,7 @@ M DecodeInteger(const SaveJson& json, const std::string& path) {
 template <typename M>
 M DecodeEnum(const SaveJson& json, const std::string& path) {
     using U = std::underlying_type_t<M>;
-    if constexpr (NamedSaveEnum<M>) {
+    if constexpr (NamedEnum<M>) {
         if (json.is_string()) {
             const auto& text = json.get_ref<const std::string&>();
             for (const auto& entry : EnumNames(M{})) {
@@ -148,27 +151,64 @@ public:
             return;
         const std::string path = path_ + "." + std::string(name);
         M value = Decode<M>(*found, path);
-        if (IsFinite(value) && (checks(value) && ...)) {
+        auto failure = engine::detail::FirstProblem(value, IsFinite{}, checks...);
+        if (!failure) {
             record_.*member = std::move(value);
             return;
         }
-        engine::Log::Warning(engine::Format("Save value {0} = {1} is not valid, using {2}", path,
-                                            found->dump(), Encode(record_.*member).dump()));
+        engine::Log::Warning(engine::Format("Save value {0} = {1} is not valid ({2}), using {3}",
+                                            path + failure->suffix, found->dump(), failure->problem,
+                                            Encode(record_.*member).dump()));
+    }
+
+    /// Record checks run once every field is read (`Apply`).
+    template <typename Fn>
+    void Check(std::string_view name, Fn check) {
+        checks_.push_back([name, check](const T& record) { return check(record); });
+        checkNames_.push_back(name);
+    }
+
+    /// False, with a warning, when a record check fails.
+    bool Apply() const {
+        for (size_t i = 0; i < checks_.size(); ++i) {
+            if (std::optional<std::string> problem = checks_[i](record_)) {
+                engine::Log::Warning(engine::Format(
+                    "Save value {0}.{1} is not valid ({2}), using the defaults of {0}", path_,
+                    checkNames_[i], *problem));
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
-    template <typename M>
-    static bool IsFinite(const M& value) {
-        if constexpr (std::is_floating_point_v<M>) {
-            return std::isfinite(value);
-        } else {
-            return true;
+    /// Saves hold doubles from outside: NaN and infinities are not valid values.
+    struct IsFinite {
+        template <typename V>
+        std::optional<std::string> operator()(const V& value) const {
+            if constexpr (std::is_floating_point_v<V>) {
+                if (!std::isfinite(value))
+                    return std::string("not a finite number");
+            } else if constexpr (IsVector<V>::value) {
+                for (const auto& element : value) {
+                    if (auto problem = (*this)(element))
+                        return problem;
+                }
+            } else if constexpr (IsMap<V>::value) {
+                for (const auto& entry : value) {
+                    if (auto problem = (*this)(entry.second))
+                        return problem;
+                }
+            }
+            return std::nullopt;
         }
-    }
+    };
 
     T& record_;
     const SaveJson& in_;
     const std::string& path_;
+    std::vector<std::function<std::optional<std::string>(const T&)>> checks_;
+    std::vector<std::string_view> checkNames_;
 };
 
 template <typename M>
@@ -179,14 +219,21 @@ M Decode(const SaveJson& json, const std::string& path) {
         M value{};
         RecordReader<M> reader(value, json, path);
         M::Describe(reader);
-        return value;
-    } else if constexpr (IsList<M>::value) {
+        return reader.Apply() ? value : M{};
+    } else if constexpr (IsVector<M>::value) {
         if (!json.is_array())
             FailValue(path, "an array");
         M value;
         for (size_t i = 0; i < json.size(); ++i)
             value.push_back(
                 Decode<typename M::value_type>(json[i], engine::Format("{0}[{1}]", path, i)));
+        return value;
+    } else if constexpr (IsMap<M>::value) {
+        if (!json.is_object())
+            FailValue(path, "an object");
+        M value;
+        for (const auto& [key, element] : json.items())
+            value[key] = Decode<typename M::mapped_type>(element, path + "." + key);
         return value;
     } else if constexpr (std::is_enum_v<M>) {
         return DecodeEnum<M>(json, path);
@@ -199,7 +246,12 @@ M Decode(const SaveJson& json, const std::string& path) {
     } else if constexpr (std::is_floating_point_v<M>) {
         if (!json.is_number())
             FailValue(path, "a number");
-        return json.get<M>();
+        // Beyond M's range is never converted: it reads as infinity, which no field keeps.
+        const auto read = json.get<double>();
+        if (std::abs(read) > std::numeric_limits<M>::max())
+            return read < 0 ? -std::numeric_limits<M>::infinity()
+                            : std::numeric_limits<M>::infinity();
+        return static_cast<M>(read);
     } else {
         static_assert(std::is_same_v<M, std::string>, "unsupported save record field type");
         if (!json.is_string())

@@ -25,6 +25,11 @@ TEST(TextDepthTest, AcceptsUpToTheLimitAndRefusesDeeper) {
         {"[\"\\\"" + std::string(100, '[') + "\"]", false},
         {std::string(100000, '['), true},
         {"]]]]" + Nested(64, '[', ']'), false},
+        // Comments of asset files: a quote inside one opens no string that could hide brackets.
+        {"// 5\" wide\n" + Nested(65, '[', ']'), true},
+        {"/* \" */" + Nested(65, '{', '}'), true},
+        {"[// ]]]]\n" + Nested(64, '[', ']') + "]", true},
+        {"/* [[[[ */" + Nested(64, '[', ']'), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::JsonTooDeep(c.text).has_value(), c.tooDeep) << c.text.substr(0, 80);

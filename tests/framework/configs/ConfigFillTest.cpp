@@ -8,7 +8,6 @@
 #include "framework/corvane/configs/BackedUpConfigApplier.h"
 #include "framework/corvane/configs/ConfigAnalyticsRouter.h"
 #include "framework/corvane/configs/ConfigCache.h"
-#include "framework/corvane/configs/ConfigChecks.h"
 #include "framework/corvane/configs/ConfigErrors.h"
 #include "framework/corvane/configs/ConfigTypeFiller.h"
 #include "framework/corvane/configs/ConfigurableProvider.h"
@@ -31,14 +30,11 @@ struct Item {
     std::string id = "none";
     int count = 7;
     Colour colour = Colour::Red;
-    static void Describe(engine::Fields<Item>& f) {
-        f.Field("id", &Item::id);
-        f.Field("count", &Item::count);
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("id", &Item::id, engine::SafeId{});
+        f.Field("count", &Item::count, engine::NonNegative{});
         f.Field("colour", &Item::colour);
-    }
-    void Validate() const {
-        ConfigChecks::Id(id, "item.id");
-        ConfigChecks::Count(count, "item.count");
     }
 };
 

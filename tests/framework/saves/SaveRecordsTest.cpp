@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "SaveTestRecords.h"
 #include "engine/log/Log.h"
@@ -18,6 +19,24 @@ struct OtherLevel : saves::ISaveComponent {
     template <typename F>
     static void Describe(F& f) {
         f.Field("Level", &OtherLevel::Level);
+    }
+};
+
+/// Levels by section id; `selected` is a 1-based position among them.
+struct Upgrades : saves::ISaveComponent {
+    static constexpr std::string_view SaveComponent = "Upgrades";
+    std::map<std::string, int> levels;
+    int selected = 1;
+    float rate = 1.0f;
+    template <typename F>
+    static void Describe(F& f) {
+        f.Field("rate", &Upgrades::rate, saves::NonNegative{});
+        f.Field("levels", &Upgrades::levels, engine::Keys{engine::SafeId{}}, saves::NonNegative{});
+        f.Field("selected", &Upgrades::selected, saves::AtLeast{1});
+        f.Check("selected", [](const Upgrades& u) {
+            return u.levels.empty() ? std::nullopt
+                                    : engine::OneBasedIndex(u.selected, u.levels.size());
+        });
     }
 };
 
@@ -108,6 +127,43 @@ TEST_F(SaveRecordsTest, InvalidValuesAreReplacedByTheInitialValueWithAWarning) {
         EXPECT_EQ(wallet.accounts[0].currency, "Coin") << c.name;
         EXPECT_EQ(log_.Sink().Contains(engine::LogLevel::Warning, "Wallet.accounts[0]"), c.warns)
             << c.name;
+    }
+}
+
+// The checks of the shared field description: maps, their keys and record checks.
+TEST_F(SaveRecordsTest, MapsAndRecordChecksFallBackToDefaultsWithTheProblemInTheWarning) {
+    saves::RegisterSaveRecord<Upgrades>(types_);
+    Upgrades stored;
+    stored.levels = {{"gate", 2}, {"wall", 0}};
+    stored.selected = 2;
+    SaveJson json = Type("Upgrades").write(stored);
+    EXPECT_EQ(json.dump(), R"({"rate":1.0,"levels":{"gate":2,"wall":0},"selected":2})");
+    EXPECT_EQ(Read<Upgrades>(json).levels, stored.levels);
+    EXPECT_TRUE(log_.Sink().Entries().empty());
+    struct Case {
+        const char* name;
+        const char* json;
+        size_t levels;
+        int selected;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"negative level", R"({"levels": {"gate": 1, "wall": -1}, "selected": 1})", 0, 1,
+         "Save value Upgrades.levels.wall = {\"gate\":1,\"wall\":-1} is not valid (must not be "
+         "negative, got -1), using {}"},
+        {"dot id", R"({"levels": {"..": 1}})", 0, 1, "('..' is not a valid id)"},
+        {"rate beyond float", R"({"rate": -1e300})", 0, 1,
+         "Save value Upgrades.rate = -1e+300 is not valid (not a finite number), using 1.0"},
+        {"position past the levels", R"({"levels": {"gate": 1}, "selected": 3})", 0, 1,
+         "Save value Upgrades.selected is not valid (position 3 is outside 1..1), using the "
+         "defaults of Upgrades"},
+    };
+    for (const Case& c : cases) {
+        log_.Sink().Clear();
+        const auto& read = Read<Upgrades>(SaveJson::parse(c.json));
+        EXPECT_EQ(read.levels.size(), c.levels) << c.name;
+        EXPECT_EQ(read.selected, c.selected) << c.name;
+        EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Warning, c.warning)) << c.name;
     }
 }
 
