@@ -1,5 +1,6 @@
 #include "app/SaveTool.h"
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
@@ -14,6 +15,7 @@
 #include "framework/corvane/saves/LocalSaveWorker.h"
 #include "framework/corvane/saves/SaveDate.h"
 #include "framework/corvane/saves/SavePacker.h"
+#include "framework/corvane/saves/SaveText.h"
 
 namespace app {
 namespace {
@@ -33,15 +35,22 @@ public:
 
 std::string ReadInput(const std::string& path) {
     std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw ToolError(path + " does not exist");
+    if (status.type() == std::filesystem::file_type::directory)
+        throw ToolError(path + " is a folder; give the save file in it, such as " +
+                        (std::filesystem::path(path) / "save.dat").string());
     if (std::filesystem::file_size(path, error) > corvane::saves::LocalSaveWorker::MaxFileSize &&
         !error)
         throw ToolError(path + " is too large for a save");
     std::optional<std::string> text = engine::ReadFile(path);
     if (!text)
-        throw ToolError("no file " + path);
+        throw ToolError(path + " does not exist");
     return *text;
 }
 
+/// `ms` within the save date range, so that nothing below overflows.
 std::string IsoText(int64_t ms) {
     int64_t seconds = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
     std::time_t time = static_cast<std::time_t>(seconds);
@@ -54,11 +63,22 @@ std::string IsoText(int64_t ms) {
     return text.str();
 }
 
+/// A stored date as ISO-8601 text; one outside the save date range (which the game reads as
+/// the time of loading) as its number with a note.
+std::string ShownDate(const SaveJson& date) {
+    try {
+        const auto sinceEpoch = corvane::saves::DateFromJson(date).time_since_epoch();
+        return IsoText(std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
+    } catch (const corvane::saves::SaveDateRangeError&) {
+        return date["$date"].dump() + " ms since 1970 (outside the range of a save date)";
+    }
+}
+
 /// Replaces every {"$date": ms} by its ISO-8601 text.
 void ShowDates(SaveJson& value) {
     if (value.is_object() && value.size() == 1 && value.contains("$date") &&
         value["$date"].is_number_integer()) {
-        value = IsoText(value["$date"].get<int64_t>());
+        value = ShownDate(value);
         return;
     }
     if (value.is_structured()) {
@@ -69,12 +89,17 @@ void ShowDates(SaveJson& value) {
 
 int Dump(const std::string& file, std::ostream& out) {
     std::string text = ReadInput(file);
+    if (text.empty())
+        throw ToolError(file + " is empty, not a save file");
     corvane::saves::SavePacker packer;
     SaveJson document;
     try {
         document = packer.Unpack(Bytes(text.begin(), text.end()));
-    } catch (const std::exception& e) {
-        throw ToolError(file + " is not a readable save: " + e.what());
+    } catch (const corvane::saves::SaveError& e) {
+        throw ToolError(file +
+                        " is not a save file: it neither decrypts with this build's save key "
+                        "nor reads as UTF-16 JSON text (" +
+                        e.what() + ")");
     }
     ShowDates(document);
     out << document.dump(2, ' ', false, SaveJson::error_handler_t::replace) << '\n';
@@ -84,12 +109,10 @@ int Dump(const std::string& file, std::ostream& out) {
 SaveJson ParseDocument(const std::string& file) {
     SaveJson document;
     try {
-        document = SaveJson::parse(ReadInput(file));
-    } catch (const SaveJson::exception& e) {
-        throw ToolError(file + " is not JSON: " + e.what());
+        document = corvane::saves::ParseSaveText(ReadInput(file));
+    } catch (const corvane::saves::SaveError& e) {
+        throw ToolError(file + ": " + e.what());
     }
-    if (!document.is_object())
-        throw ToolError(file + " does not hold a JSON object");
     auto header = document.find("header");
     if (header != document.end() && header->is_object() && header->contains("saveDate")) {
         try {

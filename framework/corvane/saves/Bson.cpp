@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/corvane/saves/SaveText.h"
+
 namespace corvane::saves {
 namespace {
 
@@ -45,7 +47,7 @@ public:
 
 private:
     size_t Begin(int depth) {
-        if (depth > Bson::MaxDepth)
+        if (depth >= Bson::MaxDepth)
             throw BsonError("Cannot store as BSON: nesting deeper than " +
                             std::to_string(Bson::MaxDepth));
         size_t start = out_.size();
@@ -135,6 +137,7 @@ private:
     void Key(const std::string& key) {
         if (key.find('\0') != std::string::npos)
             throw BsonError("Cannot store as BSON: a key holding a NUL character");
+        Utf8(key);
         out_.insert(out_.end(), key.begin(), key.end());
         out_.push_back(0);
     }
@@ -142,6 +145,7 @@ private:
     void String(const std::string& text) {
         if (text.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max()))
             throw BsonError("Cannot store as BSON: a text over 2 GiB");
+        Utf8(text);
         Fixed(static_cast<uint32_t>(text.size() + 1), 4);
         out_.insert(out_.end(), text.begin(), text.end());
         out_.push_back(0);
@@ -150,6 +154,13 @@ private:
     void Fixed(uint64_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
             out_.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+
+    /// A save written with a text that is not UTF-8 could not be read back.
+    static void Utf8(std::string_view text) {
+        if (std::optional<size_t> bad = BadUtf8At(text))
+            throw BsonError("Cannot store as BSON: a text that is not UTF-8 (at its byte " +
+                            std::to_string(*bad) + ")");
     }
 
     Bytes out_;
@@ -188,27 +199,28 @@ private:
 
     /// A document starting at `at` that must end by `limit`; `next` gets the offset after it.
     SaveJson Document(size_t at, size_t limit, bool array, int depth, size_t& next) const {
-        if (depth > Bson::MaxDepth)
-            Fail("nesting deeper than " + std::to_string(Bson::MaxDepth), at);
+        if (depth >= Bson::MaxDepth)
+            Fail("nesting deeper than " + std::to_string(Bson::MaxDepth) + " levels", at);
         int32_t length = Int32(at, limit, "document length");
         if (length < 5 || static_cast<size_t>(length) > limit - at)
             Fail("document length " + std::to_string(length) + " out of bounds", at);
         size_t end = at + static_cast<size_t>(length);
         if (data_[end - 1] != 0)
             Fail("document without terminator", end - 1);
-        SaveJson result = array ? SaveJson::array() : SaveJson::object();
+        SaveJson elements = SaveJson::array();
+        SaveObjectBuilder object(depth == 0);
         size_t pos = at + 4;
         while (pos < end - 1) {
             uint8_t type = data_[pos++];
             std::string key = CString(pos, end - 1);
             SaveJson value = Value(type, pos, end - 1, depth);
             if (array)
-                result.push_back(std::move(value));
+                elements.push_back(std::move(value));
             else
-                result[key] = std::move(value);
+                object.Add(std::move(key), std::move(value));
         }
         next = end;
-        return result;
+        return array ? std::move(elements) : object.Take();
     }
 
     std::string CString(size_t& pos, size_t limit) const {
@@ -218,6 +230,7 @@ private:
             Fail("key without terminator", pos);
         size_t length = static_cast<const uint8_t*>(nul) - begin;
         std::string key(reinterpret_cast<const char*>(begin), length);
+        Utf8(key, pos);
         pos += length + 1;
         return key;
     }
@@ -261,7 +274,14 @@ private:
         if (data_[end - 1] != 0)
             Fail("text without terminator", end - 1);
         pos = end;
-        return std::string(reinterpret_cast<const char*>(data_.data() + begin), length - 1);
+        std::string text(reinterpret_cast<const char*>(data_.data() + begin), length - 1);
+        Utf8(text, begin);
+        return text;
+    }
+
+    static void Utf8(std::string_view text, size_t at) {
+        if (std::optional<size_t> bad = BadUtf8At(text))
+            Fail("text that is not UTF-8", at + *bad);
     }
 
     SaveJson Bool(size_t& pos, size_t limit) const {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/corvane/saves/SaveError.h"
+#include "framework/corvane/saves/SaveText.h"
 
 namespace corvane::saves {
 
@@ -21,7 +22,7 @@ int ReadSerializationVersion(const SaveJson& version) {
         } catch (const std::exception&) {
         }
     }
-    throw SaveError("Save header has a bad serializationVersion: " + version.dump());
+    throw SaveError("Save header has a bad serializationVersion: " + ShownValue(version));
 }
 
 bool IncrementalSaveConverter::CanConvert(const SaveJson& json) const {

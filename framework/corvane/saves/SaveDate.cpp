@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/corvane/saves/SaveError.h"
+#include "framework/corvane/saves/SaveText.h"
 
 namespace corvane::saves {
 
@@ -132,13 +133,13 @@ DateTime DateFromJson(const SaveJson& json) {
         const SaveJson& value = json["$date"];
         if (value.is_number_unsigned() &&
             value.get<uint64_t>() > static_cast<uint64_t>(kMaxEpochDistanceMs))
-            throw SaveDateRangeError("Save date out of range: " + json.dump());
+            throw SaveDateRangeError("Save date out of range: " + ShownValue(json));
         if (value.is_number_integer())
-            return FromEpochMs(value.get<int64_t>(), json.dump());
+            return FromEpochMs(value.get<int64_t>(), ShownValue(json));
         if (value.is_string())
             return ParseIsoDate(value.get_ref<const std::string&>());
     }
-    throw SaveError("Not a date-time: " + json.dump());
+    throw SaveError("Not a date-time: " + ShownValue(json));
 }
 
 }  // namespace corvane::saves

@@ -25,6 +25,9 @@ public:
     virtual Bytes Pack(const SaveJson& json) = 0;
     /// Throws when the bytes do not decrypt to a well-formed document.
     virtual SaveJson Unpack(const Bytes& raw) = 0;
+    /// Whether `Unpack` reads the bytes, found without logging (a store checks the files it
+    /// chooses between, and only the read that follows should report what it finds).
+    virtual bool CanUnpack(const Bytes& raw);
 };
 
 class ISaveIoReader {

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "framework/corvane/saves/Bson.h"
 #include "framework/corvane/saves/SaveSecrets.h"
+#include "framework/corvane/saves/SaveText.h"
 
 namespace corvane::saves {
 namespace {
@@ -92,14 +93,16 @@ std::string Utf16LeToUtf8(const Bytes& raw) {
     return out;
 }
 
-SaveJson ParseText(const Bytes& raw) {
-    SaveJson document = SaveJson::parse(Utf16LeToUtf8(raw));
-    if (!document.is_object())
-        throw SaveUnpackError("the JSON text is not an object");
-    return document;
-}
-
 }  // namespace
+
+bool ISavePacker::CanUnpack(const Bytes& raw) {
+    try {
+        Unpack(raw);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 SavePacker::SavePacker() : SavePacker(SaveSecrets::Password(), SaveSecrets::Salt()) {}
 
@@ -135,16 +138,30 @@ Bytes SavePacker::Pack(const SaveJson& json) {
 }
 
 SaveJson SavePacker::Unpack(const Bytes& raw) {
+    return Read(raw, true);
+}
+
+bool SavePacker::CanUnpack(const Bytes& raw) {
+    try {
+        Read(raw, false);
+        return true;
+    } catch (const SaveError&) {
+        return false;
+    }
+}
+
+SaveJson SavePacker::Read(const Bytes& raw, bool warn) const {
     std::string decryptFault;
     try {
         return Bson::Decode(Decrypt(raw, key_.data()));
-    } catch (const std::exception& e) {
+    } catch (const SaveError& e) {
         decryptFault = e.what();
     }
-    engine::Log::Warning("Can not decrypt save. May be, raw data is a text string");
+    if (warn)
+        engine::Log::Warning("Can not decrypt save. May be, raw data is a text string");
     try {
-        return ParseText(raw);
-    } catch (const std::exception& e) {
+        return ParseSaveText(Utf16LeToUtf8(raw));
+    } catch (const SaveError& e) {
         throw SaveUnpackError("Save data is neither an encrypted save (" + decryptFault +
                               ") nor JSON text (" + e.what() + ")");
     }

@@ -4,17 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 
+#include "framework/corvane/saves/SaveError.h"
 #include "framework/corvane/saves/SaveIo.h"
 
 namespace corvane::saves {
 
 /// Save bytes that are neither an encrypted save nor a JSON text. The message never holds
 /// the packing password, salt or key.
-class SaveUnpackError : public std::runtime_error {
+class SaveUnpackError : public SaveError {
 public:
-    using std::runtime_error::runtime_error;
+    using SaveError::SaveError;
 };
 
 /// Save document <-> file bytes: 16 bytes of random initialisation vector, then the
@@ -43,8 +43,12 @@ public:
     /// May be, raw data is a text string" and reads them as UTF-16LE JSON text (an object);
     /// throws `SaveUnpackError` when that fails too.
     SaveJson Unpack(const Bytes& raw) override;
+    /// As `Unpack`, without the warning.
+    bool CanUnpack(const Bytes& raw) override;
 
 private:
+    SaveJson Read(const Bytes& raw, bool warn) const;
+
     std::array<uint8_t, KeySize> key_{};
 };
 

@@ -12,6 +12,7 @@
 #include "framework/corvane/saves/SaveDate.h"
 #include "framework/corvane/saves/SaveError.h"
 #include "framework/corvane/saves/SaveRecordTypes.h"
+#include "framework/corvane/saves/SaveText.h"
 #include "framework/corvane/saves/SerializationVersion.h"
 
 namespace corvane::saves {
@@ -27,8 +28,9 @@ DateTime ReadSaveDate(const SaveJson& json) {
     try {
         return DateFromJson(json);
     } catch (const SaveDateRangeError&) {
-        engine::Log::Warning(engine::Format(
-            "Save value header.saveDate = {0} is not valid, using the current time", json.dump()));
+        engine::Log::Warning(
+            engine::Format("Save value header.saveDate = {0} is not valid, using the current time",
+                           ShownValue(json)));
         return UtcNow();
     }
 }
