@@ -72,15 +72,6 @@ std::optional<Bytes> ReadLimited(const fs::path& path) {
     return Bytes(text->begin(), text->end());
 }
 
-bool Decodes(const Bytes& bytes, ISavePacker& packer) {
-    try {
-        packer.Unpack(bytes);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 void WriteDurably(const fs::path& path, const Bytes& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -111,14 +102,14 @@ void Rename(const fs::path& from, const fs::path& to) {
         Fail("Cannot rename to '" + to.string() + "'", from, errno);
 }
 
-/// Moves the current "save.dat" out of the way: to the backup when it decodes, else aside to
-/// the corrupt file so that a good backup is never replaced by a bad file. Returns where it
-/// went (empty when there was none).
-fs::path SetAsideCurrent(const FileSet& files, ISavePacker& packer) {
-    std::optional<Bytes> current = ReadLimited(files.main);
+/// Moves `current`, the bytes of "save.dat", out of the way: to the backup when it decodes,
+/// else aside to the corrupt file so that a good backup is never replaced by a bad file.
+/// Returns where it went (empty when there was none).
+fs::path SetAsideCurrent(const FileSet& files, const std::optional<Bytes>& current,
+                         ISavePacker& packer) {
     if (!current)
         return {};
-    if (Decodes(*current, packer)) {
+    if (packer.CanUnpack(*current)) {
         Rename(files.main, files.backup);
         return files.backup;
     }
@@ -129,8 +120,13 @@ fs::path SetAsideCurrent(const FileSet& files, ISavePacker& packer) {
 }
 
 void Commit(const FileSet& files, const Bytes& data, ISavePacker& packer) {
+    std::optional<Bytes> current = ReadLimited(files.main);
+    // Both store slots of the game are this file, so each save arrives twice. Committing the
+    // second copy would turn the backup into a copy of the new save instead of the previous.
+    if (current == data)
+        return;
     WriteDurably(files.temp, data);
-    fs::path setAside = SetAsideCurrent(files, packer);
+    fs::path setAside = SetAsideCurrent(files, current, packer);
     if (::rename(files.temp.c_str(), files.main.c_str()) != 0) {
         int error = errno;
         if (!setAside.empty())
@@ -144,18 +140,19 @@ bool CommitLogged(const FileSet& files, const Bytes& data, ISavePacker& packer) 
     try {
         Commit(files, data, packer);
         return true;
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Format("Cannot write the save file: {0}", e.what()));
+    } catch (...) {
+        engine::Log::Error(engine::Format("Cannot write the save file: {0}",
+                                          engine::DescribeError(std::current_exception())));
         return false;
     }
 }
 
 std::optional<Bytes> ReadVerified(const FileSet& files, ISavePacker& packer) {
     std::optional<Bytes> main = ReadLimited(files.main);
-    if (main && Decodes(*main, packer))
+    if (main && packer.CanUnpack(*main))
         return main;
     std::optional<Bytes> backup = ReadLimited(files.backup);
-    if (backup && Decodes(*backup, packer)) {
+    if (backup && packer.CanUnpack(*backup)) {
         engine::Log::Warning(engine::Format(
             main ? "{0} does not decode; reading the previous save from {1}"
                  : "{0} is missing after an interrupted save; reading the previous save from {1}",

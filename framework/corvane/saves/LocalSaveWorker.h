@@ -18,7 +18,9 @@ class SaveFileQueue;
 ///
 /// A commit writes and flushes the temporary file, moves the current file to the backup when it
 /// decodes (else to the corrupt file), renames the temporary file to "save.dat" and flushes the
-/// folder; so at every instant "save.dat" or the backup holds a complete good save. Reads and
+/// folder; so at every instant "save.dat" or the backup holds a complete good save. A write of
+/// the bytes "save.dat" already holds (the same save through a second slot on this file)
+/// commits nothing, so the backup stays the previous save. Reads and
 /// commits of one path run one at a time in request order on the thread pool, whichever worker
 /// asked (one queue per path in the process); the caller's main thread only awaits them.
 class LocalSaveWorker : public ISaveIoWorker {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SaveFolder.h"
+#include "SavesProgram.h"
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
 #include "framework/corvane/saves/LocalSaveWorker.h"
@@ -121,6 +126,87 @@ TEST(SaveFaultInjection, AKilledWriterAlwaysLeavesTheLastOrThePreviousCompleteSa
     for (const auto& entry : log.Sink().Entries())
         backupReads += entry.message.find("reading the previous save") != std::string::npos ? 1 : 0;
     RecordProperty("readFromBackup", backupReads);
+}
+
+constexpr int kPipeBytes = 4096;
+
+/// The child: starts the program on `folder` and saves level 4 with a wallet too large for the
+/// pipe that stands in for "save.dat.tmp", so the write of the save blocks until it is killed.
+[[noreturn]] void SaveLargeForever(const std::filesystem::path& folder) {
+    savestest::SavesProgram program(folder);
+    program.StartUp();
+    for (int i = 0; i < 200; ++i)
+        program.wallet_->state.accounts.push_back({"Coin" + std::to_string(i), 1.0 * i, 0.5});
+    program.level_->state.Level = 4;
+    program.level_->Change();
+    for (;;)
+        program.Frame();
+}
+
+/// Waits until the child has filled the pipe, so that it is blocked inside the write.
+bool PipeFilled(int reader) {
+    pollfd ready{reader, POLLIN, 0};
+    if (::poll(&ready, 1, 60'000) != 1)
+        return false;
+    for (int i = 0; i < 60'000; ++i) {
+        int queued = 0;
+        if (::ioctl(reader, FIONREAD, &queued) == 0 && queued >= kPipeBytes)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// Saves A and B go through the real module (both store slots); the process making save C is
+// killed while C's bytes are being written. "save.dat" and its backup still hold B and A, and
+// the next start loads B.
+TEST(SaveFaultInjection, ASaveKilledMidWriteLeavesThePreviousSavesAndTheNextStartLoadsThem) {
+    savestest::TempFolder folder;
+    auto main = [&] { return savestest::ReadBytes(folder / "save.dat"); };
+    auto backup = [&] { return savestest::ReadBytes(folder / "save.dat.bak"); };
+    std::optional<Bytes> a;
+    std::optional<Bytes> b;
+    {
+        savestest::SavesProgram program(folder.Path());
+        program.StartUp();
+        program.SaveLevel(2);
+        a = main();
+        program.SaveLevel(3);
+        b = main();
+    }
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(backup(), a);
+
+    const std::filesystem::path temp = folder / "save.dat.tmp";
+    ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0);
+    int reader = ::open(temp.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(::fcntl(reader, F_SETPIPE_SZ, kPipeBytes), kPipeBytes);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        SaveLargeForever(folder.Path());
+    const bool blockedInWrite = PipeFilled(reader);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(blockedInWrite) << "the child never wrote its save";
+    EXPECT_TRUE(WIFSIGNALED(status));
+    // What the crash leaves: the part of C that reached the temporary file.
+    Bytes partial(kPipeBytes);
+    ASSERT_EQ(::read(reader, partial.data(), partial.size()), kPipeBytes);
+    ::close(reader);
+    std::filesystem::remove(temp);
+    savestest::WriteBytes(temp, partial);
+
+    EXPECT_EQ(main(), b);
+    EXPECT_EQ(backup(), a);
+    savestest::SavesProgram next(folder.Path());
+    next.StartUp();
+    EXPECT_EQ(next.level_->log.initials, 0);
+    EXPECT_EQ(next.level_->state.Level, 3);
+    next.SaveLevel(5);
+    EXPECT_EQ(backup(), b) << "the first save after the crash keeps B as the backup";
 }
 
 }  // namespace

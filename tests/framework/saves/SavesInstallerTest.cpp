@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "SaveFolder.h"
 #include "SaveTestRecords.h"
+#include "SavesProgram.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "framework/corvane/core/DebugOptions.h"
+#include "framework/corvane/saves/LocalSaveWorker.h"
 #include "framework/corvane/saves/SaveContext.h"
 #include "framework/corvane/saves/SaveDebug.h"
 #include "framework/corvane/saves/SaveFiles.h"
+#include "framework/corvane/saves/SavePacker.h"
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "framework/corvane/saves/StartProcessingSavesCommand.h"
 #include "framework/corvane/saves/TryUnblockSavesCommand.h"
@@ -22,17 +27,19 @@ namespace {
 
 using namespace savetest;
 using namespace std::chrono_literals;
+using corvane::saves::SaveJson;
+using savestest::ResourceRoot;
 
-class ResourceRoot {
-public:
-    explicit ResourceRoot(const std::string& root) : previous_(engine::Resources::Root()) {
-        engine::Resources::SetRoot(root);
+constexpr const char* kTextWarning = "Can not decrypt save. May be, raw data is a text string";
+
+saves::Bytes Utf16Le(const std::string& ascii) {
+    saves::Bytes out;
+    for (char c : ascii) {
+        out.push_back(static_cast<uint8_t>(c));
+        out.push_back(0);
     }
-    ~ResourceRoot() { engine::Resources::SetRoot(previous_); }
-
-private:
-    std::string previous_;
-};
+    return out;
+}
 
 TEST(SavesInstallerCheckTest, SerializationVersionAssetIsChecked) {
     const std::string missing =
@@ -66,92 +73,12 @@ TEST(SavesInstallerCheckTest, SerializationVersionAssetIsChecked) {
     EXPECT_TRUE(corvane::saves::SavesInstaller().Verify().Verified) << "the shipped asset";
 }
 
-engine::EngineOptions Options(const std::filesystem::path& folder) {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::ManualClock>();
-    options.poolThreads = 2;
-    options.persistentDataPath = folder.string();
-    return options;
-}
-
-/// The real module over the real file store and packer in a temporary data folder; `Boot`
-/// stands for a start of the program.
-class SavesModuleTest : public ::testing::Test {
+/// The real module over the real file store and packer in a temporary data folder.
+class SavesModuleTest : public ::testing::Test,
+                        protected savestest::TempFolderOwner,
+                        protected savestest::SavesProgram {
 protected:
-    SavesModuleTest() {
-        static bool registered = false;
-        if (!registered) {
-            RegisterGameLikeRecords(saves::SaveRecordTypes::Program());
-            registered = true;
-        }
-        Boot();
-    }
-    ~SavesModuleTest() override {
-        Settle();
-        c_.reset();
-    }
-
-    void Boot() {
-        if (c_)
-            Settle();
-        c_ = std::make_unique<engine::Container>();
-        c_->Bind<corvane::core::DebugOptions>().AsSingle();
-        c_->Inject(installer_);
-        installer_.InstallBindings();
-        c_->BindInterfacesAndSelfTo<TestSaveable<LevelSave>>().AsSingle();
-        c_->BindInterfacesAndSelfTo<TestSaveable<WalletSave>>().AsSingle();
-        c_->Build();
-        level_ = c_->Resolve<TestSaveable<LevelSave>>();
-        wallet_ = c_->Resolve<TestSaveable<WalletSave>>();
-    }
-    void Frame() {
-        engine_.Advance(0.02);
-        c_->LateTick();
-        std::this_thread::sleep_for(1ms);
-    }
-    template <typename F>
-    bool FramesUntil(F done) {
-        for (int i = 0; i < 3000 && !done(); ++i)
-            Frame();
-        return done();
-    }
-    void Settle() {
-        for (int i = 0; i < 30; ++i)
-            Frame();
-    }
-    template <typename C>
-    void Run() {
-        engine::Task<void> task = c_->Instantiate<C>()->Execute();
-        ASSERT_TRUE(FramesUntil([&] { return task.IsDone(); }));
-        task.Result();
-    }
-    void StartUp() {
-        Run<saves::StartProcessingSavesCommand>();
-        Run<saves::WaitAndApplySaveCommand>();
-        Run<saves::TryUnblockSavesCommand>();
-    }
-    std::filesystem::path File(const char* name) const { return folder_ / name; }
-    /// Requests a save and waits until "save.dat" changed from `before`.
-    void SaveAndWait(const std::optional<saves::Bytes>& before) {
-        level_->Change();
-        ASSERT_TRUE(FramesUntil([&] { return savestest::ReadBytes(File("save.dat")) != before; }));
-        Settle();
-    }
-    int Count(engine::LogLevel level, const std::string& prefix) {
-        int count = 0;
-        for (const auto& entry : log_.Sink().Entries())
-            count += entry.level == level && entry.message.starts_with(prefix) ? 1 : 0;
-        return count;
-    }
-
-    engine::ScopedLogCapture log_;
-    ResourceRoot root_{BOWHOLD_ASSETS};
-    savestest::TempFolder folder_;
-    engine::Engine engine_{Options(folder_.Path())};
-    corvane::saves::SavesInstaller installer_;
-    std::unique_ptr<engine::Container> c_;
-    std::shared_ptr<TestSaveable<LevelSave>> level_;
-    std::shared_ptr<TestSaveable<WalletSave>> wallet_;
+    SavesModuleTest() : SavesProgram(savedFolder_.Path()) {}
 };
 
 TEST_F(SavesModuleTest, StateSavedInOneRunIsAppliedInTheNext) {
@@ -275,9 +202,7 @@ TEST_F(SavesModuleTest, HandMadeUtf16TextSaveIsAcceptedAfterTheWarning) {
     savestest::WriteBytes(File("save.dat"), utf16);
     StartUp();
     EXPECT_EQ(level_->state.Level, 9);
-    EXPECT_GE(
-        Count(engine::LogLevel::Warning, "Can not decrypt save. May be, raw data is a text string"),
-        1);
+    EXPECT_EQ(Count(engine::LogLevel::Warning, kTextWarning), 2) << "once per read of each slot";
     EXPECT_EQ(Count(engine::LogLevel::Error, "Error while processing save"), 0);
 }
 
@@ -300,6 +225,69 @@ TEST_F(SavesModuleTest, DebugSwitchBlocksSavingWhileOff) {
     EXPECT_EQ(Count(engine::LogLevel::Warning, "Save was not performed - Debug"), 1);
     options->Set("Enable saves", true);
     EXPECT_FALSE(context->IsBlocked());
+}
+
+// Both store slots are the one file: a save reaches it twice but is committed once, so the
+// backup is the save before it, not a second copy of it.
+TEST_F(SavesModuleTest, EachSaveIsCommittedOnceSoTheBackupIsThePreviousSave) {
+    StartUp();
+    SaveLevel(2);
+    const auto first = savestest::ReadBytes(File("save.dat"));
+    struct stat firstStat {};
+    ASSERT_EQ(::stat(File("save.dat").c_str(), &firstStat), 0);
+    SaveLevel(3);
+    EXPECT_EQ(savestest::ReadBytes(File("save.dat.bak")), first);
+    struct stat backupStat {};
+    ASSERT_EQ(::stat(File("save.dat.bak").c_str(), &backupStat), 0);
+    EXPECT_EQ(backupStat.st_ino, firstStat.st_ino) << "the first save's file became the backup";
+    Boot();
+    StartUp();
+    EXPECT_EQ(level_->state.Level, 3);
+}
+
+// Saves that decode to nothing usable: each is reported once per store slot, the decrypt
+// warning once per read, and the game starts fresh.
+TEST_F(SavesModuleTest, BadSaveFilesAreReportedAndTheGameStartsFresh) {
+    const std::string deep(400'000, '[');
+    SaveJson repeatedHeader = SaveJson::object();
+    auto& entries = repeatedHeader.get_ref<SaveJson::object_t&>();
+    const SaveJson header = {{"saveDate", {{"$date", 1000}}}, {"serializationVersion", 8}};
+    entries.emplace_back("header", header);
+    entries.emplace_back("LevelSave", SaveJson{{"Level", 4}});
+    entries.emplace_back("header", header);
+    struct Case {
+        const char* name;
+        saves::Bytes file;
+        const char* error;
+        int warnings;
+    };
+    const std::vector<Case> cases = {
+        {"serializationVersion nested 400 000 deep",
+         Utf16Le(R"({"header": {"serializationVersion": )" + deep + "}}"),
+         "nor JSON text (Save text is nested deeper than 64 levels at byte 98)", 2},
+        {"saveDate nested 400 000 deep",
+         Utf16Le(R"({"header": {"serializationVersion": 8, "saveDate": )" + deep + "}}"),
+         "nor JSON text (Save text is nested deeper than 64 levels at byte 113)", 2},
+        {"a second header, encrypted", saves::SavePacker().Pack(repeatedHeader),
+         "Duplicate header in save file", 0},
+        {"a second header, as text", Utf16Le(repeatedHeader.dump()),
+         "Duplicate header in save file", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saves::LocalSaveWorker::DeleteSave(folder_);
+        savestest::WriteBytes(File("save.dat"), c.file);
+        log_.Sink().Clear();
+        Boot();
+        StartUp();
+        const std::string prefix =
+            "Error while processing save by corvane::saves::LocalSaveWorker: ";
+        EXPECT_EQ(Count(engine::LogLevel::Error, prefix), 2);
+        EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Error, c.error));
+        EXPECT_EQ(Count(engine::LogLevel::Warning, kTextWarning), c.warnings);
+        EXPECT_EQ(level_->log.initials, 1);
+        EXPECT_EQ(level_->state.Level, 1);
+    }
 }
 
 }  // namespace
