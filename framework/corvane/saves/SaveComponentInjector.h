@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
 #include "framework/corvane/saves/ISaveable.h"
@@ -55,8 +56,9 @@ public:
         try {
             typed->Deserialize(*record, lastSaveTime);
             return true;
-        } catch (const std::exception& error) {
-            engine::Log::Error(std::string("Error during deserializing: ") + error.what());
+        } catch (...) {
+            engine::Log::Error("Error during deserializing: " +
+                               engine::DescribeError(std::current_exception()));
             return false;
         }
     }

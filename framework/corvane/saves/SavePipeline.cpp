@@ -20,8 +20,8 @@ engine::Task<SaveParsingResult> SavePipeline::GetSaveModelAsync(ISaveIoReader& r
         if (!bytes)
             co_return SaveParsingResult::Empty();
         co_return SaveParsingResult{Decode(*bytes), false};
-    } catch (const std::exception& e) {
-        error = e.what();
+    } catch (...) {
+        error = engine::DescribeError(std::current_exception());
     }
     engine::Log::Error(
         engine::Format("Error while processing save by {0}: {1}", readerName, error));
@@ -35,7 +35,7 @@ std::shared_ptr<const SaveModel> SavePipeline::Decode(const Bytes& bytes) const 
 }
 
 std::string SavePipeline::ToJson(const SaveModel& model) const {
-    return parser_->ToJson(model).dump(2);
+    return parser_->ToJson(model).dump(2, ' ', false, SaveJson::error_handler_t::replace);
 }
 
 }  // namespace corvane::saves

@@ -26,8 +26,9 @@ void SaveScheduler::LateTick() {
     // services still run this frame.
     try {
         worker_->Write(saver_->CreateSave());
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Save was not performed: ") + error.what());
+    } catch (...) {
+        engine::Log::Error("Save was not performed: " +
+                           engine::DescribeError(std::current_exception()));
     }
 }
 

@@ -48,7 +48,7 @@ engine::Task<void> SaveWorker::WriteAsync(std::shared_ptr<const SaveData> saveDa
         SaveJson json = parser->ToJson(*model);
         Packed packed;
         if (readable)
-            packed.text = json.dump(2);
+            packed.text = json.dump(2, ' ', false, SaveJson::error_handler_t::replace);
         packed.bytes = packer->Pack(json);
         return packed;
     });
@@ -90,8 +90,9 @@ engine::Task<void> SaveWorker::KeepStoredSave(SaveFiles files,
         bool kept = co_await copying;
         if (kept)
             engine::Log::Warning("The save file did not load cleanly; kept it as " + to.string());
-    } catch (const std::exception& error) {
-        engine::Log::Error("Could not keep the save file aside: " + std::string(error.what()));
+    } catch (...) {
+        engine::Log::Error("Could not keep the save file aside: " +
+                           engine::DescribeError(std::current_exception()));
     }
 }
 
@@ -101,9 +102,9 @@ engine::Task<void> SaveWorker::WriteReadableCopy(std::filesystem::path to, std::
         engine::Task<void> writing =
             engine::RunOnPool([to, text = std::move(text)] { engine::WriteFileAtomic(to, text); });
         co_await writing;
-    } catch (const std::exception& error) {
+    } catch (...) {
         engine::Log::Warning("Could not write the readable copy of the save: " +
-                             std::string(error.what()));
+                             engine::DescribeError(std::current_exception()));
     }
 }
 

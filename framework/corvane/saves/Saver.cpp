@@ -31,8 +31,8 @@ LoadReport Saver::LoadFromSave(const SaveData& saveData) {
     for (ISaveable<>* saveable : saveables) {
         try {
             saveable->OnPostLoad(timeSinceSave, clock_());
-        } catch (const std::exception& e) {
-            report.errors.push_back(e.what());
+        } catch (...) {
+            report.errors.push_back(engine::DescribeError(std::current_exception()));
         }
     }
     return report;
@@ -44,14 +44,14 @@ void Saver::LoadOne(const SaveModel& model, ISaveable<>& saveable, LoadReport& r
         if (injector_->TryInjectSaves(model.Components, saveable, model.Header.SaveTimestamp))
             return;
         error = engine::Format("Could not insert into {0}", Describe(saveable));
-    } catch (const std::exception& e) {
-        error = e.what();
+    } catch (...) {
+        error = engine::DescribeError(std::current_exception());
     }
     report.errors.push_back(error);
     try {
         saveable.PrepareInitial();
-    } catch (const std::exception& e) {
-        report.errors.push_back(e.what());
+    } catch (...) {
+        report.errors.push_back(engine::DescribeError(std::current_exception()));
     }
 }
 

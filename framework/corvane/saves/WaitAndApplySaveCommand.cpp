@@ -44,9 +44,9 @@ void WaitAndApplySaveCommand::Apply(const SaveData& save) {
         }
         if (!report.Clean())
             worker_->KeepStoredSaveBeforeNextWrite();
-    } catch (const std::exception& error) {
+    } catch (...) {
         engine::Log::Error(kCritical);
-        engine::Log::Error(error.what());
+        engine::Log::Error(engine::DescribeError(std::current_exception()));
     }
 }
 
