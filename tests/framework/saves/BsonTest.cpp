@@ -100,9 +100,13 @@ TEST(Bson, RefusesValuesItCannotStore) {
         SaveJson{{"big", std::numeric_limits<uint64_t>::max()}},
         SaveJson{{"bin", SaveJson::binary({1, 2})}},
         deep,
+        SaveJson{{"latin1", std::string("caf\xe9")}},
+        SaveJson{{std::string("caf\xe9"), 1}},
     };
-    for (const SaveJson& doc : cases)
-        EXPECT_THROW(Bson::Encode(doc), BsonError) << doc.dump().substr(0, 60);
+    for (const SaveJson& doc : cases) {
+        EXPECT_THROW(Bson::Encode(doc), BsonError)
+            << doc.dump(-1, ' ', false, SaveJson::error_handler_t::replace).substr(0, 60);
+    }
 }
 
 TEST(Bson, MalformedDocumentsThrow) {
@@ -139,17 +143,81 @@ TEST(Bson, MalformedDocumentsThrow) {
     }
 }
 
-TEST(Bson, RefusesNestingBeyondTheLimit) {
-    Bytes bytes = Bson::Encode(SaveJson{{"x", 1}});
-    for (int i = 0; i <= Bson::MaxDepth; ++i) {
-        Bytes outer = {0, 0, 0, 0, 0x03, 'd', 0};
-        outer.insert(outer.end(), bytes.begin(), bytes.end());
-        outer.push_back(0);
+/// A document of `levels` documents and arrays, each the only element of the one around it.
+Bytes NestedDocument(int levels) {
+    const Bytes inner = Bson::Encode(SaveJson{{"x", 1}});
+    Bytes bytes;
+    for (int level = levels - 1; level >= 1; --level) {
+        const size_t length = inner.size() + 8 * static_cast<size_t>(level);
         for (int b = 0; b < 4; ++b)
-            outer[b] = static_cast<uint8_t>(outer.size() >> (8 * b));
-        bytes = std::move(outer);
+            bytes.push_back(static_cast<uint8_t>(length >> (8 * b)));
+        bytes.insert(bytes.end(), {static_cast<uint8_t>(level % 2 ? 0x03 : 0x04), '0', 0});
     }
-    EXPECT_THROW(Bson::Decode(bytes), BsonError);
+    bytes.insert(bytes.end(), inner.begin(), inner.end());
+    bytes.resize(bytes.size() + static_cast<size_t>(levels - 1), 0);
+    return bytes;
+}
+
+std::string DecodeError(const Bytes& bytes) {
+    try {
+        Bson::Decode(bytes);
+    } catch (const corvane::saves::SaveError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(Bson, RefusesNestingBeyondTheLimit) {
+    EXPECT_EQ(DecodeError(NestedDocument(Bson::MaxDepth)), "no error");
+    EXPECT_EQ(DecodeError(NestedDocument(Bson::MaxDepth + 1)),
+              "Malformed BSON: nesting deeper than 64 levels at byte 448");
+    EXPECT_EQ(DecodeError(NestedDocument(100'000)).substr(0, 45),
+              "Malformed BSON: nesting deeper than 64 levels");
+    SaveJson deepest = Bson::Decode(NestedDocument(Bson::MaxDepth));
+    EXPECT_NO_THROW(Bson::Encode(deepest)) << "what is read can be written back";
+}
+
+TEST(Bson, TextsAndKeysThatAreNotUtf8AreSaveErrors) {
+    using S = std::string;
+    struct Case {
+        S bytes;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {S("\x0e\x00\x00\x00\x02k\x00\x02\x00\x00\x00\xff\x00\x00", 14),
+         "Malformed BSON: text that is not UTF-8 at byte 11"},
+        {S("\x09\x00\x00\x00\x0a\xc3\x28\x00\x00", 9),
+         "Malformed BSON: text that is not UTF-8 at byte 5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeError(FromText(c.bytes)), c.error);
+}
+
+// The save parser reports a second header, so the top document keeps a repeated key; inside,
+// the later value replaces the earlier in its place.
+TEST(Bson, KeepsRepeatedTopLevelKeysAndReplacesDeeperOnes) {
+    SaveJson doc = SaveJson::object();
+    auto& top = doc.get_ref<SaveJson::object_t&>();
+    SaveJson inner = SaveJson::object();
+    auto& nested = inner.get_ref<SaveJson::object_t&>();
+    nested.emplace_back("v", 1);
+    nested.emplace_back("w", 2);
+    nested.emplace_back("v", 3);
+    top.emplace_back("header", inner);
+    top.emplace_back("LevelSave", SaveJson{{"Level", 2}});
+    top.emplace_back("header", SaveJson::object());
+    SaveJson back = Bson::Decode(Bson::Encode(doc));
+    EXPECT_EQ(back.dump(), R"({"header":{"v":3,"w":2},"LevelSave":{"Level":2},"header":{}})");
+}
+
+TEST(Bson, ReadsManyKeysInOrder) {
+    SaveJson doc = SaveJson::object();
+    auto& entries = doc.get_ref<SaveJson::object_t&>();
+    const int keys = 20'000;
+    for (int i = 0; i < keys; ++i)
+        entries.emplace_back("k" + std::to_string(i), SaveJson{{"n", i}});
+    SaveJson back = Bson::Decode(Bson::Encode(doc));
+    EXPECT_TRUE(back == doc);
 }
 
 TEST(Bson, EveryTruncationThrowsAndNoDamageReadsOutOfBounds) {

@@ -52,6 +52,21 @@ Bytes DecryptIndependently(const Bytes& packed, const std::array<uint8_t, 16>& k
     return plain;
 }
 
+/// Packs raw BSON bytes as the packer would, for documents it refuses to write.
+Bytes EncryptIndependently(const Bytes& plain, const std::array<uint8_t, 16>& key) {
+    Bytes packed(16 + plain.size() + 16, 0x42);
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(context, EVP_aes_128_cbc(), nullptr, key.data(), packed.data());
+    int written = 0;
+    int last = 0;
+    EVP_EncryptUpdate(context, packed.data() + 16, &written, plain.data(),
+                      static_cast<int>(plain.size()));
+    EVP_EncryptFinal_ex(context, packed.data() + 16 + written, &last);
+    EVP_CIPHER_CTX_free(context);
+    packed.resize(16 + static_cast<size_t>(written + last));
+    return packed;
+}
+
 Bytes Utf16Le(std::u16string_view text) {
     Bytes out;
     for (char16_t unit : text) {
@@ -155,6 +170,44 @@ TEST_F(SavePackerTest, ReadsUtf16JsonTextAfterAWarning) {
     for (Bytes bad : {Utf16Le(u"[1, 2]"), Utf16Le(u"{\"a\":"), Bytes{'{', 0, '}'},
                       Utf16Le(u"{\"a\":\"\xD800\"}")})
         EXPECT_THROW(packer.Unpack(bad), SaveUnpackError);
+}
+
+// Every bad save is a save error, and only `Unpack` warns about the text fallback.
+TEST_F(SavePackerTest, BadSavesAreSaveErrorsAndOnlyUnpackWarns) {
+    const auto key = DeriveKey(SaveSecrets::Password(), SaveSecrets::Salt());
+    const std::string latin1("\x11\x00\x00\x00\x02name\x00\x02\x00\x00\x00\xe9\x00\x00", 17);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"encrypted text that is not UTF-8",
+         EncryptIndependently(Bytes(latin1.begin(), latin1.end()), key),
+         "Malformed BSON: text that is not UTF-8 at byte 14"},
+        {"text nested too deep", Utf16Le(std::u16string(100, u'[')),
+         "Save text is nested deeper than 64 levels at byte 64"},
+        {"text number out of range", Utf16Le(u"{\"a\": 1e400}"), "number overflow"},
+        {"noise", Bytes(48, 0x41), "bad padding"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Sink().Clear();
+        EXPECT_FALSE(packer.CanUnpack(c.bytes));
+        EXPECT_TRUE(log.Sink().Entries().empty());
+        std::string message = "no error";
+        try {
+            packer.Unpack(c.bytes);
+        } catch (const corvane::saves::SaveError& e) {
+            message = e.what();
+        }
+        EXPECT_NE(message.find(c.error), std::string::npos) << message;
+        EXPECT_EQ(log.Sink().Entries().size(), 1u);
+    }
+    log.Sink().Clear();
+    EXPECT_TRUE(packer.CanUnpack(packer.Pack(savestest::GameSave())));
+    EXPECT_TRUE(packer.CanUnpack(Utf16Le(u"{}")));
+    EXPECT_TRUE(log.Sink().Entries().empty());
 }
 
 TEST_F(SavePackerTest, ErrorsAndLogsNeverShowTheSecrets) {

@@ -2,10 +2,12 @@
 
 #include "SaveTestRecords.h"
 #include "engine/log/Log.h"
+#include "framework/corvane/saves/Bson.h"
 #include "framework/corvane/saves/SaveConverter.h"
 #include "framework/corvane/saves/SaveDate.h"
 #include "framework/corvane/saves/SaveError.h"
 #include "framework/corvane/saves/SaveParser.h"
+#include "framework/corvane/saves/SaveText.h"
 
 namespace {
 
@@ -115,6 +117,37 @@ TEST_F(SaveParserTest, UnreadableDocumentsFailWithTheirReason) {
     for (const auto& c : cases)
         EXPECT_EQ(ReadError(c.json), c.error) << c.json;
     EXPECT_EQ(parser_.FromJson(SaveJson()), nullptr) << "nothing in, nothing out";
+}
+
+// Both readers of stored saves keep a repeated top-level key, so the parser sees a second
+// header (and a later copy of a record, which replaces the first in its place).
+TEST_F(SaveParserTest, RepeatedKeysOfStoredSavesReachTheParser) {
+    const std::string header = R"({"saveDate": {"$date": 1000}, "serializationVersion": 8})";
+    const std::string twoHeaders =
+        "{\"header\": " + header + R"(, "LevelSave": {"Level": 2}, "header": )" + header + "}";
+    const std::string twoLevels =
+        R"({"LevelSave": {"Level": 2}, "Ads": {"ShouldDisable": true}, "LevelSave": {"Level": 3}})";
+    using Reader = SaveJson (*)(const std::string&);
+    const std::pair<const char*, Reader> readers[] = {
+        {"text", [](const std::string& text) { return saves::ParseSaveText(text); }},
+        {"BSON",
+         [](const std::string& text) {
+             return saves::Bson::Decode(saves::Bson::Encode(saves::ParseSaveText(text)));
+         }},
+    };
+    for (const auto& [name, read] : readers) {
+        SCOPED_TRACE(name);
+        std::string error = "no error";
+        try {
+            parser_.FromJson(read(twoHeaders));
+        } catch (const saves::SaveError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, "Duplicate header in save file");
+        auto model = parser_.FromJson(read(twoLevels));
+        ASSERT_EQ(model->Components.size(), 2u);
+        EXPECT_EQ(dynamic_cast<const LevelSave&>(*model->Components[0]).Level, 3);
+    }
 }
 
 // A save date no clock gives (a default "0001-01-01" of a hand-made save, a damaged
