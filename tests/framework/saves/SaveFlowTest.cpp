@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "SaveFolder.h"
@@ -222,6 +223,49 @@ TEST_F(SaveFlowTest, FailingSaveableIsLoggedAndTheOthersStillLoad) {
                              "Could not insert into savetest::TestSaveable<savetest::WalletSave>"));
     EXPECT_EQ(level_->state.Level, 3);
     EXPECT_FALSE(context_->IsBlocked()) << "the start sequence goes on";
+}
+
+// A throw of something that is not a std::exception is caught where a std::exception would
+// be: the start goes on and the failing part is reported.
+TEST_F(SaveFlowTest, ThrowsOfAnyTypeAreReportedAndTheStartGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void()> failRead;
+        const char* failingStep;
+        std::vector<const char*> errors;
+    };
+    const std::vector<Case> cases = {
+        {"a store read",
+         [] { throw 42; },
+         nullptr,
+         {"Error while processing save by savetest::MemoryStore: unknown error"}},
+        {"a record's Deserialize",
+         nullptr,
+         "Deserialize",
+         {"Error during deserializing: unknown error",
+          "Could not insert into savetest::TestSaveable<savetest::WalletSave>"}},
+        {"an OnPostLoad",
+         nullptr,
+         "OnPostLoad",
+         {"Critical error occured during save applying", "unknown error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        local_->bytes = remote_->bytes = TextPacker().Pack(
+            saves::SaveJson::parse(R"({"LevelSave": {"Level": 3}, "Wallet": {"accounts": []}})"));
+        local_->failRead = remote_->failRead = c.failRead;
+        wallet_->fail = [step = c.failingStep](std::string_view at) {
+            if (step != nullptr && at == step)
+                throw "not a std::exception";
+        };
+        log_.Sink().Clear();
+        if (!context_->IsBlocked())
+            context_->ApplyBehaviour(SaveBehaviour::SaveDisabled, SaveBlockingContext::Initial);
+        ASSERT_NO_FATAL_FAILURE(StartUp());
+        for (const char* error : c.errors)
+            EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Error, error)) << error;
+        EXPECT_FALSE(context_->IsBlocked()) << "the start sequence went on";
+    }
 }
 
 TEST_F(SaveFlowTest, SaveThatCannotBeBuiltIsLostUntilTheNextRequest) {

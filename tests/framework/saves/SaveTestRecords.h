@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/resources/Fields.h"
@@ -158,6 +160,9 @@ public:
     SaveableLog log;
     bool serializeGivesNull = false;
     bool deserializeThrows = false;
+    /// Called with "Deserialize" (outside `PrepareInitial`) and "OnPostLoad" as each starts;
+    /// throws to make that step fail.
+    std::function<void(std::string_view step)> fail;
     std::optional<T> initial;
 
     std::shared_ptr<const T> Serialize() override {
@@ -168,6 +173,8 @@ public:
     void Deserialize(const T& save, saves::DateTime lastSaveTime) override {
         if (deserializeThrows && !preparing_)
             throw std::runtime_error("bad record");
+        if (fail && !preparing_)
+            fail("Deserialize");
         state = save;
         log.lastSaveTime = lastSaveTime;
         ++log.loads;
@@ -180,6 +187,8 @@ public:
         --log.loads;
     }
     void OnPostLoad(saves::TimeSpan timeSinceSave, saves::DateTime) override {
+        if (fail)
+            fail("OnPostLoad");
         ++log.postLoads;
         log.timeSinceSave = timeSinceSave;
     }
@@ -200,8 +209,12 @@ class MemoryStore : public saves::ISaveIoWorker {
 public:
     std::optional<saves::Bytes> bytes;
     int writes = 0;
+    /// Called by each read; throws to make it fail.
+    std::function<void()> failRead;
 
     engine::Task<std::optional<saves::Bytes>> Read(std::string_view) override {
+        if (failRead)
+            failRead();
         return engine::FromResult(bytes);
     }
     engine::Task<bool> Write(saves::Bytes data, std::string_view) override {
