@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "usage: bowhold save dump FILE\n"
     "       bowhold save pack JSON OUT\n";
 
-/// Bad input of the tool: reported on one line, exit code 2.
+/// Bad input of the tool: reported in plain words (details on a second line), exit code 2.
 class ToolError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -94,12 +94,12 @@ int Dump(const std::string& file, std::ostream& out) {
     corvane::saves::SavePacker packer;
     SaveJson document;
     try {
-        document = packer.Unpack(Bytes(text.begin(), text.end()));
+        document = packer.UnpackQuietly(Bytes(text.begin(), text.end()));
     } catch (const corvane::saves::SaveError& e) {
         throw ToolError(file +
                         " is not a save file: it neither decrypts with this build's save key "
-                        "nor reads as UTF-16 JSON text (" +
-                        e.what() + ")");
+                        "nor reads as UTF-16 JSON text\n  details: " +
+                        e.what());
     }
     ShowDates(document);
     out << document.dump(2, ' ', false, SaveJson::error_handler_t::replace) << '\n';

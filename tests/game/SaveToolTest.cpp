@@ -141,6 +141,8 @@ TEST_F(SaveToolTest, BadInputExitsWithTwoAndSaysWhy) {
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     }
     EXPECT_FALSE(fs::exists(folder / "o"));
+    EXPECT_FALSE(log.Sink().Contains(engine::LogLevel::Warning, "Can not decrypt save"))
+        << "the tool's own message says it";
 }
 
 }  // namespace

@@ -141,9 +141,13 @@ SaveJson SavePacker::Unpack(const Bytes& raw) {
     return Read(raw, true);
 }
 
+SaveJson SavePacker::UnpackQuietly(const Bytes& raw) const {
+    return Read(raw, false);
+}
+
 bool SavePacker::CanUnpack(const Bytes& raw) {
     try {
-        Read(raw, false);
+        UnpackQuietly(raw);
         return true;
     } catch (const SaveError&) {
         return false;

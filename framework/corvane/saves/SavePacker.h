@@ -43,7 +43,8 @@ public:
     /// May be, raw data is a text string" and reads them as UTF-16LE JSON text (an object);
     /// throws `SaveUnpackError` when that fails too.
     SaveJson Unpack(const Bytes& raw) override;
-    /// As `Unpack`, without the warning.
+    /// As `Unpack`, without the warning (for callers that report the outcome themselves).
+    SaveJson UnpackQuietly(const Bytes& raw) const;
     bool CanUnpack(const Bytes& raw) override;
 
 private:
