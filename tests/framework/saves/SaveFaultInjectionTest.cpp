@@ -32,6 +32,9 @@ using corvane::saves::SaveJson;
 using corvane::saves::SavePacker;
 
 constexpr int kKills = 200;
+/// On a loaded machine a writer often dies before its first save; killing goes on (up to this
+/// many kills) until the writers have made more saves than `kKills`.
+constexpr int kMaxKills = 10 * kKills;
 
 template <typename T>
 T Pump(engine::Scheduler& scheduler, const engine::Task<T>& task) {
@@ -87,7 +90,7 @@ TEST(SaveFaultInjection, AKilledWriterAlwaysLeavesTheLastOrThePreviousCompleteSa
     std::uniform_int_distribution<int> delayUs(0, 15000);
     int64_t stored = -1;  // no complete save yet
     int killedMidCommit = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < kMaxKills && (kill < kKills || stored <= kKills); ++kill) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         pid_t child = ::fork();
