@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include <spdlog/details/file_helper.h>
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 
 namespace engine {
 namespace {
@@ -99,6 +105,63 @@ std::string ReplaceTags(std::string_view text, bool ansi) {
     return out;
 }
 
+spdlog::level::level_enum SpdlogLevel(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+/// A log file with one predecessor, "<path>.1". The library's rotating sink would name it
+/// "bowhold.1.log"; this one keeps the name people look for next to "bowhold.log". The log's
+/// lock serialises the calls, so it needs no mutex of its own.
+class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    RotatingFile(std::string path, size_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {
+        KeepAsPrevious();
+        try {
+            file_.open(path_);
+        } catch (const spdlog::spdlog_ex& e) {
+            throw std::runtime_error("Cannot open the log file " + path_ + ": " + e.what());
+        }
+        size_ = file_.size();
+    }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        if (size_ > 0 && size_ + line.size() > maxBytes_) {
+            file_.close();
+            KeepAsPrevious();
+            file_.open(path_);
+            // A file that could not move grows by another `maxBytes_` before the next try.
+            size_ = 0;
+        }
+        file_.write(line);
+        size_ += line.size();
+    }
+    void flush_() override { file_.flush(); }
+
+private:
+    /// Moves a non-empty file to "<path>.1", replacing the one there.
+    void KeepAsPrevious() {
+        std::error_code error;
+        if (std::filesystem::file_size(path_, error) > 0 && !error)
+            std::filesystem::rename(path_, path_ + ".1", error);
+    }
+
+    std::string path_;
+    size_t maxBytes_;
+    size_t size_ = 0;
+    spdlog::details::file_helper file_;
+};
+
 }  // namespace
 
 std::string ToLogString(bool b) {
@@ -158,19 +221,21 @@ void TerminalSink::Write(const LogEntry& entry) {
     std::fprintf(stderr, "%s%s\n", LevelPrefix(entry.level), text.c_str());
 }
 
-FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
-
-FileSink::~FileSink() {
-    if (file_ != nullptr)
-        std::fclose(file_);
+FileSink::FileSink(const std::string& path, size_t maxBytes)
+    : file_(std::make_unique<RotatingFile>(path, maxBytes)) {
+    file_->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
 }
 
+FileSink::~FileSink() = default;
+
 void FileSink::Write(const LogEntry& entry) {
-    if (file_ == nullptr)
-        return;
     std::string text = StripColourTags(entry.message);
-    std::fprintf(file_, "%s%s\n", LevelPrefix(entry.level), text.c_str());
-    std::fflush(file_);
+    try {
+        file_->log(spdlog::details::log_msg("", SpdlogLevel(entry.level), text));
+        file_->flush();
+    } catch (const spdlog::spdlog_ex&) {
+        // A full disk must not stop the program; the terminal still shows the line.
+    }
 }
 
 void CaptureSink::Write(const LogEntry& entry) {

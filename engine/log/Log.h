@@ -9,6 +9,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace spdlog::sinks {
+class sink;
+}
+
 namespace engine {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
@@ -36,15 +40,21 @@ private:
     bool colour_;
 };
 
-/// Appends tag-free lines to a file, flushed per line so a crash keeps what was logged.
+/// Appends tag-free lines to a file, each after its local time ("2026-12-24 09:50:00.123 [info]
+/// ..."), flushed per line so a crash keeps what was logged. A file left by an earlier run moves
+/// to "<path>.1" when the sink opens, and so does the file once it would pass `maxBytes`, so
+/// "<path>.1" holds the previous run's log (or this run's older part). Throws
+/// `std::runtime_error` when the file cannot be opened; a failed write drops the line.
 class FileSink : public ILogSink {
 public:
-    explicit FileSink(const std::string& path);
+    static constexpr size_t kMaxBytes = 1 << 20;
+
+    explicit FileSink(const std::string& path, size_t maxBytes = kMaxBytes);
     ~FileSink() override;
     void Write(const LogEntry& entry) override;
 
 private:
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<spdlog::sinks::sink> file_;
 };
 
 /// Keeps every entry in memory; tests read `Entries()`.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -10,6 +15,8 @@
 #include "engine/log/Log.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct TagCase {
     std::string input;
@@ -126,24 +133,102 @@ TEST(LogTest, CaptureThatKeepsTheSinksDoesNotDuplicateThem) {
     EXPECT_EQ(quiet.Sink().Entries().size(), 2u);
 }
 
-TEST(LogTest, FileSinkWritesTagFreeLines) {
-    auto path = std::filesystem::temp_directory_path() /
-                ("bowhold-log-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
-    std::filesystem::remove(path);
+/// A fresh folder for log files, removed with everything in it.
+class LogFileTest : public ::testing::Test {
+protected:
+    LogFileTest() {
+        std::string pattern = (fs::temp_directory_path() / "bowhold-log-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        path_ = folder_ / "bowhold.log";
+    }
+    ~LogFileTest() override { fs::remove_all(folder_); }
+
+    /// Writes `lines` through a sink that lives for this call only, as one run of the program.
+    void Run(const std::vector<std::string>& lines) {
+        engine::ScopedLogCapture quiet;
+        auto file = std::make_shared<engine::FileSink>(path_.string());
+        engine::Log::AddSink(file);
+        for (const std::string& line : lines)
+            engine::Log::Info(line);
+        engine::Log::RemoveSink(file);
+    }
+
+    /// The file's lines without their time stamps; a line without one fails the test. Every
+    /// stamp must be the local time of now, give or take a minute.
+    static std::vector<std::string> Lines(const fs::path& path) {
+        static const std::regex kLine(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\.\d{3} (.*))");
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (!std::regex_match(line, match, kLine)) {
+                ADD_FAILURE() << "no time stamp in '" << line << "' of " << path;
+                continue;
+            }
+            std::tm local{};
+            std::istringstream(match[1].str()) >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
+            local.tm_isdst = -1;
+            EXPECT_LE(std::abs(std::difftime(std::mktime(&local), std::time(nullptr))), 60.0)
+                << line;
+            lines.push_back(match[2].str());
+        }
+        return lines;
+    }
+
+    fs::path folder_;
+    fs::path path_;
+};
+
+TEST_F(LogFileTest, LinesAreTagFreeAndStampedWithTheLocalTime) {
     {
         engine::ScopedLogCapture quiet;
-        auto file = std::make_shared<engine::FileSink>(path.string());
+        auto file = std::make_shared<engine::FileSink>(path_.string());
         engine::Log::AddSink(file);
         engine::Log::Error("<color=red>Error installing</color> Core");
+        engine::Log::Warning("careful");
         engine::Log::Info("second");
         engine::Log::RemoveSink(file);
     }
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "[error] Error installing Core\n[info] second\n");
-    std::filesystem::remove(path);
+    EXPECT_EQ(Lines(path_), (std::vector<std::string>{"[error] Error installing Core",
+                                                      "[warning] careful", "[info] second"}));
+}
+
+TEST_F(LogFileTest, EachStartKeepsThePreviousRunAsDotOne) {
+    struct Step {
+        std::vector<std::string> written;
+        std::vector<std::string> current;
+        std::vector<std::string> previous;
+    };
+    // The third run logs nothing: its empty file must not push the second run's log out.
+    const std::vector<Step> runs = {
+        {{"first"}, {"[info] first"}, {}},
+        {{"second", "again"}, {"[info] second", "[info] again"}, {"[info] first"}},
+        {{}, {}, {"[info] second", "[info] again"}},
+        {{"fourth"}, {"[info] fourth"}, {"[info] second", "[info] again"}},
+    };
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE("run " + std::to_string(i + 1));
+        Run(runs[i].written);
+        EXPECT_EQ(Lines(path_), runs[i].current);
+        EXPECT_EQ(Lines(folder_ / "bowhold.log.1"), runs[i].previous);
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "bowhold.log.2"));
+}
+
+TEST_F(LogFileTest, AFileReachingOneMebibyteMovesToDotOneAndLosesNoLine) {
+    const std::string line(100, 'x');
+    const size_t count = 3 * engine::FileSink::kMaxBytes / 2 / line.size();
+    Run(std::vector<std::string>(count, line));
+    fs::path previous = folder_ / "bowhold.log.1";
+    EXPECT_LE(fs::file_size(previous), engine::FileSink::kMaxBytes);
+    EXPECT_GT(fs::file_size(previous), engine::FileSink::kMaxBytes - 200) << "moved too early";
+    EXPECT_LT(fs::file_size(path_), engine::FileSink::kMaxBytes);
+    EXPECT_EQ(Lines(previous).size() + Lines(path_).size(), count);
+}
+
+TEST_F(LogFileTest, AFolderThatCannotHoldTheFileIsAnError) {
+    std::ofstream(folder_ / "file") << "not a folder";
+    EXPECT_THROW(engine::FileSink((folder_ / "file" / "bowhold.log").string()), std::runtime_error);
 }
 
 TEST(LogTest, LoggingFromSeveralThreadsKeepsEveryEntry) {
