@@ -15,24 +15,38 @@ public:
 };
 
 struct Options {
+    /// `--help` (of the program or of a `save` command): print `helpText` and exit.
     bool help = false;
+    std::string helpText;
     bool version = false;
     bool headless = false;
     /// Frames to run; absent runs until quit.
     std::optional<int64_t> frames;
+    /// Persistent data folder; empty: the default one.
     std::string dataDir;
     uint32_t seed = 5489u;
+    /// "info", "warning" or "error".
     std::string logLevel = "info";
     /// Address of the remote configuration service; empty: none (or the settings asset).
     std::string configUrl;
     /// Write a PNG of the last frame to this path (frames run on a manual 1/60 s clock).
     std::string screenshot;
-    /// The first scene (Single mode) instead of the normal start.
+    /// The first scene (Single mode) instead of the normal start, spelt as listed.
     std::string scene;
     bool vsync = false;
+    /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
+    std::vector<std::string> saveArgs;
 };
 
-Options ParseOptions(const std::vector<std::string>& args);
-std::string UsageText();
+/// The scenes `--scene` accepts: the scene files of the assets folder, sorted.
+std::vector<std::string> SceneNames();
+
+/// Reads a command line (without the program name). `--scene` takes one of `scenes` in any
+/// case. Throws `UsageError` for a line that cannot be used.
+Options ParseOptions(const std::vector<std::string>& args,
+                     const std::vector<std::string>& scenes = SceneNames());
+
+/// The program's `--help` text.
+std::string UsageText(const std::vector<std::string>& scenes = SceneNames());
 
 }  // namespace app

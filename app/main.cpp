@@ -128,18 +128,18 @@ int Run(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "save")
-        return app::RunSaveTool({argv + 2, argv + argc}, std::cout, std::cerr);
     try {
         app::Options options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {
-            std::fputs(app::UsageText().c_str(), stdout);
+            std::fputs(options.helpText.c_str(), stdout);
             return 0;
         }
         if (options.version) {
             std::puts("bowhold " BOWHOLD_VERSION);
             return 0;
         }
+        if (!options.saveArgs.empty())
+            return app::RunSaveTool(options.saveArgs, std::cout, std::cerr);
         return Run(options);
     } catch (const app::UsageError& e) {
         std::fprintf(stderr, "bowhold: %s\n", e.what());
