@@ -145,17 +145,17 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
     app.add_flag("--headless", options.headless, "run without a window or audio");
     app.add_option("--frames", numbers.frames, "run N frames, then exit")
         ->type_name("N")
-        ->check(WholeNumber<int64_t>(0));
+        ->transform(WholeNumber<int64_t>(0));
     app.add_option("--data-dir", options.dataDir,
                    "persistent data folder (default $XDG_DATA_HOME/bowhold)")
         ->type_name("DIR")
         ->check(NotEmpty("a folder"));
     app.add_option("--seed", numbers.seed, "seed of the engine's random generator (default 5489)")
         ->type_name("N")
-        ->check(WholeNumber<uint32_t>(0));
+        ->transform(WholeNumber<uint32_t>(0));
     app.add_option("--scene", options.scene, "open this scene instead of the normal start")
         ->type_name("NAME")
-        ->check(OneOf(scenes));
+        ->transform(OneOf(scenes));
     app.add_option("--screenshot", options.screenshot,
                    "write a PNG of the last frame (default 60 frames, needs a window)")
         ->type_name("FILE")
@@ -166,7 +166,7 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
         ->check(ServiceAddress());
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
-        ->check(OneOf({"info", "warning", "error"}));
+        ->transform(OneOf({"info", "warning", "error"}));
 }
 
 void CheckCombination(const Options& options) {

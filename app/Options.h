@@ -36,6 +36,8 @@ struct Options {
     bool vsync = false;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
+
+    friend bool operator==(const Options&, const Options&) = default;
 };
 
 /// The scenes `--scene` accepts: the scene files of the assets folder, sorted.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/DataFolder.h"
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
@@ -91,21 +92,22 @@ void RunScreenshot(app::GameHost& host, engine::RenderSystem& renderer,
 }
 
 int Run(const app::Options& options) {
-    auto dataFolder = engine::ResolveDataFolder(options.dataDir);
     engine::Log::SetMinLevel(ToLevel(options.logLevel));
-    engine::Log::AddSink(std::make_shared<engine::FileSink>((dataFolder / "bowhold.log").string()));
+    app::DataFolder dataFolder = app::OpenDataFolder(options.dataDir);
 
     app::HostOptions hostOptions;
     hostOptions.seed = options.seed;
     hostOptions.configUrl = options.configUrl;
     hostOptions.version = BOWHOLD_VERSION;
-    hostOptions.dataFolder = dataFolder.string();
+    hostOptions.dataFolder = dataFolder.path;
     hostOptions.manualClock = !options.screenshot.empty();
     if (!options.scene.empty())
         hostOptions.firstScene = options.scene;
-    engine::Log::Info(std::string("<color=green>Bowhold " BOWHOLD_VERSION " started (") +
-                      (options.headless ? "headless" : "window") + "), data folder " +
-                      dataFolder.string() + "</color>");
+    engine::Log::Info(
+        std::string("<color=green>Bowhold " BOWHOLD_VERSION " started (") +
+        (options.headless ? "headless" : "window") + "), " +
+        (dataFolder.path.empty() ? "no data folder" : "data folder " + dataFolder.path) +
+        "</color>");
 
     app::GameHost host(hostOptions);
     engine::Engine& engine = host.Engine();

@@ -92,7 +92,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     SyncDirectory(path.parent_path());
 }
 
-fs::path ResolveDataFolder(const std::string& override) {
+fs::path DataFolderPath(const std::string& override) {
     fs::path folder;
     if (!override.empty()) {
         folder = override;
@@ -103,10 +103,6 @@ fs::path ResolveDataFolder(const std::string& override) {
     } else {
         folder = fs::current_path() / "bowhold-data";
     }
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw FileError("Cannot create data folder '" + folder.string() + "': " + error.message());
     return folder;
 }
 

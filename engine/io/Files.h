@@ -26,7 +26,7 @@ void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 void SyncDirectory(const std::filesystem::path& folder);
 
 /// The persistent data folder: `override` when given, else $XDG_DATA_HOME/bowhold, else
-/// ~/.local/share/bowhold. Created when missing.
-std::filesystem::path ResolveDataFolder(const std::string& override = {});
+/// ~/.local/share/bowhold. Not created.
+std::filesystem::path DataFolderPath(const std::string& override = {});
 
 }  // namespace engine
