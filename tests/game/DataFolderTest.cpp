@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "RunProgram.h"
 #include "app/DataFolder.h"
 #include "engine/log/Log.h"
+#include "game/RunProgram.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
 #include "app/Options.h"
+#include "game/RunProgram.h"
 
 namespace {
 

@@ -13,9 +13,9 @@ struct ProgramRun {
     std::string output;
 };
 
-/// Runs the real `bowhold` with `args` (shell words) and no sound device, and waits for it.
-inline ProgramRun RunBowhold(const std::string& args) {
-    std::string command = "SDL_AUDIODRIVER=dummy " BOWHOLD_EXECUTABLE " " + args + " 2>&1";
+/// Runs a shell command line and waits for it.
+inline ProgramRun RunCommand(const std::string& line) {
+    std::string command = line + " 2>&1";
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -26,6 +26,11 @@ inline ProgramRun RunBowhold(const std::string& args) {
     int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+/// Runs the real `bowhold` with `args` (shell words) and no sound device.
+inline ProgramRun RunBowhold(const std::string& args) {
+    return RunCommand("SDL_AUDIODRIVER=dummy " BOWHOLD_EXECUTABLE " " + args);
 }
 
 }  // namespace gametest

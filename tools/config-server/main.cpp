@@ -1,9 +1,6 @@
-// bowhold-config-server --dir DIR --port N: serves the config texts of DIR (one <key>.json or
-// <key>.txt per key) on 127.0.0.1 as GET / → {"<key>": "<text>", ...}. The folder is read on
-// every request, so edited texts are served at once.
+// bowhold-config-server --dir DIR --port N: a local remote configuration service for the game.
 #include <httplib.h>
 
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -25,34 +23,28 @@ struct Arguments {
 
 httplib::Server* running = nullptr;
 
-[[noreturn]] void Usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "bowhold-config-server: %s\nUsage: bowhold-config-server --dir DIR --port N\n",
-                 problem.c_str());
-    std::exit(2);
-}
-
+/// Exits with the usage for --help, or with the library's message and code 2 for a line that
+/// cannot be used.
 Arguments Parse(int argc, char** argv) {
     Arguments args;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (i + 1 >= argc)
-            Usage(arg + " expects a value");
-        std::string value = argv[++i];
-        if (arg == "--dir") {
-            args.dir = value;
-        } else if (arg == "--port") {
-            auto [end, error] =
-                std::from_chars(value.data(), value.data() + value.size(), args.port);
-            if (error != std::errc() || end != value.data() + value.size() || args.port < 0 ||
-                args.port > 65535)
-                Usage("--port expects 0 to 65535, got '" + value + "'");
-        } else {
-            Usage("unknown option '" + arg + "'");
-        }
+    CLI::App app(
+        "Serves the config texts of a folder (one <key>.json or <key>.txt per key) on\n"
+        "127.0.0.1 as GET / -> {\"<key>\": \"<text>\", ...}. The folder is read on every\n"
+        "request, so edited texts are served at once.",
+        "bowhold-config-server");
+    app.set_help_flag("-h,--help", "print this text and exit");
+    app.add_option("--dir", args.dir, "the folder of config texts")
+        ->type_name("DIR")
+        ->required()
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+    app.add_option("--port", args.port, "port to listen on; 0 picks a free one (default 8099)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535).description(""));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        std::exit(app.exit(e) == 0 ? 0 : 2);
     }
-    if (args.dir.empty() || !fs::is_directory(args.dir))
-        Usage("--dir must name a folder");
     return args;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/corvane/configs/RemoteConfigService.h"
+#include "game/RunProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +76,30 @@ TEST(ConfigServerTest, ServesTheFolderInTheWireFormatTheGameReads) {
         EXPECT_EQ(values.at("levels_order"), R"({"tutorial": [1]})");
     }
     fs::remove_all(dir);
+}
+
+TEST(ConfigServerTest, AnswersItsCommandLineWithoutServing) {
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string output;
+    };
+    const std::vector<Case> cases = {
+        {"--help", 0, "Usage: bowhold-config-server [OPTIONS]"},
+        {"-h", 0, "--dir DIR REQUIRED"},
+        {"", 2, "--dir is required"},
+        {"--port 8099", 2, "--dir is required"},
+        {"--dir /nonexistent/bowhold", 2, "--dir: Directory does not exist: /nonexistent/bowhold"},
+        {"--dir . --port 70000", 2, "--port: Value 70000 not in range 0 to 65535"},
+        {"--dir . --port http", 2, "--port: Value http not in range 0 to 65535"},
+        {"--dir . --verbose", 2, "The following argument was not expected: --verbose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        gametest::ProgramRun run = gametest::RunCommand(BOWHOLD_CONFIG_SERVER " " + c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace
