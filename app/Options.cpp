@@ -103,7 +103,7 @@ std::string Footer(const std::vector<std::string>& scenes) {
            "  bowhold save dump FILE      print a save file as readable JSON\n"
            "  bowhold save pack JSON OUT  write a save file from a JSON document\n"
            "\nScenes for --scene (any case): " +
-           (scenes.empty() ? std::string("none found") : Join(scenes, ", ")) + "\n";
+           (scenes.empty() ? std::string("none found") : Join(scenes, ", "));
 }
 
 /// The numbers are read into these first: `Options` keeps "not given" apart from any value.

@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl-dev libegl-dev
     libbullet-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
-    libglm-dev libstb-dev libimgui-dev fonts-dejavu-core
+    libglm-dev libstb-dev libimgui-dev libcli11-dev libspdlog-dev fonts-dejavu-core
     xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <ctime>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -133,16 +133,9 @@ TEST(LogTest, CaptureThatKeepsTheSinksDoesNotDuplicateThem) {
     EXPECT_EQ(quiet.Sink().Entries().size(), 2u);
 }
 
-/// A fresh folder for log files, removed with everything in it.
+/// A fresh folder for log files.
 class LogFileTest : public ::testing::Test {
 protected:
-    LogFileTest() {
-        std::string pattern = (fs::temp_directory_path() / "bowhold-log-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        path_ = folder_ / "bowhold.log";
-    }
-    ~LogFileTest() override { fs::remove_all(folder_); }
-
     /// Writes `lines` through a sink that lives for this call only, as one run of the program.
     void Run(const std::vector<std::string>& lines) {
         engine::ScopedLogCapture quiet;
@@ -175,8 +168,9 @@ protected:
         return lines;
     }
 
-    fs::path folder_;
-    fs::path path_;
+    testsupport::TempFolder temp_;
+    const fs::path& folder_ = temp_.Path();
+    const fs::path path_ = folder_ / "bowhold.log";
 };
 
 TEST_F(LogFileTest, LinesAreTagFreeAndStampedWithTheLocalTime) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "TempFolder.h"
 #include "app/DataFolder.h"
 #include "engine/log/Log.h"
 #include "game/RunProgram.h"
@@ -19,13 +19,9 @@ namespace fs = std::filesystem;
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    DataFolderTest() {
-        std::string pattern = (fs::temp_directory_path() / "bowhold-data-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-    }
     ~DataFolderTest() override {
-        fs::permissions(root_ / "read-only", fs::perms::owner_all, fs::perm_options::add, ignored_);
-        fs::remove_all(root_);
+        std::error_code ignored;
+        fs::permissions(root_ / "read-only", fs::perms::owner_all, fs::perm_options::add, ignored);
     }
 
 public:
@@ -45,8 +41,8 @@ public:
     }
 
 protected:
-    fs::path root_;
-    std::error_code ignored_;
+    testsupport::TempFolder temp_;
+    const fs::path& root_ = temp_.Path();
 };
 
 /// A data folder that cannot keep progress: how to make one, and the reason the warning gives.
