@@ -83,7 +83,8 @@ bool IsServiceAddress(const std::string& url) {
     std::string port = hostEnd < authority.size() ? authority.substr(hostEnd) : "";
     bool hostOk = !host.empty() && host.find_first_of(" \t@") == std::string::npos;
     bool portOk = port.empty() || (port.size() >= 2 && port.size() <= 6 && port[0] == ':' &&
-                                   std::all_of(port.begin() + 1, port.end(), ::isdigit) &&
+                                   std::all_of(port.begin() + 1, port.end(),
+                                               [](unsigned char c) { return std::isdigit(c); }) &&
                                    std::stoi(port.substr(1)) <= 65535);
     return hostOk && portOk;
 }
@@ -190,6 +191,7 @@ public:
 
     /// False when help was asked for; throws `UsageError` for a line that cannot be used.
     bool Parse(std::vector<std::string> args) {
+        // The library takes the words last first.
         std::reverse(args.begin(), args.end());
         try {
             app_.parse(args);
@@ -252,11 +254,6 @@ Options ParseOptions(const std::vector<std::string>& args, const std::vector<std
     options.seed = parser.Seed();
     CheckCombination(options);
     return options;
-}
-
-std::string UsageText(const std::vector<std::string>& scenes) {
-    Options options;
-    return Parser(options, scenes).Help();
 }
 
 }  // namespace app

@@ -48,7 +48,4 @@ std::vector<std::string> SceneNames();
 Options ParseOptions(const std::vector<std::string>& args,
                      const std::vector<std::string>& scenes = SceneNames());
 
-/// The program's `--help` text.
-std::string UsageText(const std::vector<std::string>& scenes = SceneNames());
-
 }  // namespace app

@@ -52,6 +52,10 @@ struct Unusable {
     const char* reason;
 };
 
+void PrintTo(const Unusable& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
 class UnusableFolderTest : public DataFolderTest, public ::testing::WithParamInterface<Unusable> {};
 
 TEST_P(UnusableFolderTest, IsSaidOncePlainlyAndTheRunGoesOnWithoutAFolder) {
