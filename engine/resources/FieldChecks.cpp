@@ -27,7 +27,7 @@ std::optional<std::string> SafeId::operator()(const std::string& id) const {
 std::optional<std::string> OneOf::operator()(const std::string& id) const {
     if (std::find(names.begin(), names.end(), id) != names.end())
         return std::nullopt;
-    return "'" + std::string(id, 0, 64) + "' is not a known id";
+    return std::string("'").append(id, 0, 64).append("' is not a known id");
 }
 
 std::optional<std::string> OneBasedIndex(long long position, size_t size) {

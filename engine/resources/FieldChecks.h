@@ -142,7 +142,9 @@ std::optional<CheckFailure> FindProblem(const V& value, const Check& check) {
     } else if constexpr (IsVector<V>::value) {
         for (size_t i = 0; i < value.size(); ++i) {
             if (auto failure = FindProblem(value[i], check)) {
-                failure->suffix = "[" + std::to_string(i) + "]" + failure->suffix;
+                std::string index(1, '[');
+                index.append(std::to_string(i)).push_back(']');
+                failure->suffix.insert(0, index);
                 return failure;
             }
         }
