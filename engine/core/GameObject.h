@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,13 +47,22 @@ public:
     /// Adds a component built elsewhere (the template loader); `kind` from `KindOf`.
     Component* AddComponent(std::unique_ptr<Component> component, Component::Kind kind);
 
+    /// The first component that is a `T`. Answers are remembered per type until the component
+    /// list changes, so asking again costs a short search of the types asked for.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
+        const std::type_info* type = &typeid(T);
+        for (const TypeLookup& known : lookups_) {
+            if (known.type == type)
+                return static_cast<T*>(known.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if ((found = dynamic_cast<T*>(c.get())) != nullptr)
+                break;
+        }
+        lookups_.push_back({type, found});
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -99,6 +109,14 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
+    friend class RootList;
+
+    /// A remembered `GetComponent` answer (null included). Two `type_info` objects for one type
+    /// only cost a second entry.
+    struct TypeLookup {
+        const std::type_info* type;
+        void* found;
+    };
 
     GameObject(World& world, std::string name);
     template <typename T>
@@ -124,12 +142,16 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// Cleared whenever `components_` changes.
+    mutable std::vector<TypeLookup> lookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     /// Inside `World::DestroyNow` for this object or an ancestor.
     bool destroyRunning_ = false;
     int layer_ = 0;
+    /// Position in the scene's root list while a root.
+    size_t rootSlot_ = 0;
 };
 
 template <typename T>
