@@ -86,6 +86,21 @@ void GameObject::SetSceneRecursive(Scene* scene) {
         child->SetSceneRecursive(scene);
 }
 
+std::vector<size_t> GameObject::HierarchyOrder() const {
+    std::vector<size_t> order;
+    const GameObject* o = this;
+    for (; o->parent_ != nullptr; o = o->parent_) {
+        const auto& siblings = o->parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [&](const auto& p) { return p.get() == o; });
+        order.push_back(static_cast<size_t>(it - siblings.begin()));
+    }
+    order.push_back(o->rootSlot_);
+    order.push_back(world_->SceneRank(o->scene_));
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
     if (parent_ != nullptr)
         return parent_->children_;

@@ -34,6 +34,11 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroying() const { return destroying_; }
+    /// Where the object comes in hierarchy order: its scene's place among the loaded scenes
+    /// (the persistent one last), its root's place in the scene, then each child's place down
+    /// to it. Compare two to order objects; the numbers are ranks, not indices. Costs the
+    /// depth times the sibling counts below the root, never the number of roots.
+    std::vector<size_t> HierarchyOrder() const;
     int GetLayer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 

@@ -360,6 +360,14 @@ std::vector<Scene*> World::LoadedScenes() const {
     return out;
 }
 
+size_t World::SceneRank(const Scene* scene) const {
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        if (scenes_[i].get() == scene)
+            return i;
+    }
+    return scene == persistent_.get() ? scenes_.size() : scenes_.size() + 1;
+}
+
 std::vector<Scene*> World::AllScenes() const {
     std::vector<Scene*> out = LoadedScenes();
     out.push_back(persistent_.get());

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -74,13 +75,29 @@ UiSystem* UiSystem::TryGet() {
     return current;
 }
 
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    struct Entry {
+        int sortingOrder;
+        std::vector<size_t> hierarchy;
+        Canvas* canvas;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* c : Canvas::Enabled()) {
+        if (&c->GetGameObject().GetWorld() == &world_ && c->IsRootCanvas())
+            entries.push_back({c->sortingOrder, c->GetGameObject().HierarchyOrder(), c});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.sortingOrder, a.hierarchy) < std::tie(b.sortingOrder, b.hierarchy);
+    });
+    std::vector<Canvas*> out;
+    for (const Entry& e : entries)
+        out.push_back(e.canvas);
+    return out;
+}
+
 std::vector<UiNode> UiSystem::Collect(const Vec2& screen) const {
-    std::vector<Canvas*> canvases = world_.FindAll<Canvas>();
-    std::erase_if(canvases, [](Canvas* c) { return !c->IsRootCanvas() || !c->IsEnabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UiNode> nodes;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : RootCanvases()) {
         const UiPlacement root = PlaceCanvas(*canvas, screen);
         const float scale = canvas->ScaleFactorFor(screen);
         GameObject& object = canvas->GetGameObject();

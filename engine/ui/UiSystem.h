@@ -32,7 +32,8 @@ struct UiNode {
 };
 
 /// Lays out the canvases of a world and delivers pointer clicks to their elements. Pure logic:
-/// it runs headless; `UiRenderer` draws what `Collect` returns. One exists at a time.
+/// it runs headless; `UiRenderer` draws what `Collect` returns. One exists at a time. Canvases
+/// list themselves when enabled, so a frame or a press costs what the UI holds, not the world.
 class UiSystem {
 public:
     explicit UiSystem(World& world);
@@ -58,6 +59,9 @@ public:
     void Connect(InputSystem& input);
 
 private:
+    /// The enabled root canvases of the world in draw order.
+    std::vector<Canvas*> RootCanvases() const;
+
     World& world_;
     Handle<Component> pressed_;
     Vec2 pressPosition_{0.0f};

@@ -85,6 +85,33 @@ TEST_F(UiClickTest, HigherSortingOrderCanvasesTakeClicksFirst) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"overlay", "base"}));
 }
 
+// Canvases list themselves when enabled; ties still go by scene order, not by when a canvas
+// was enabled, and the persistent scene comes after the loaded ones.
+TEST_F(UiClickTest, EqualCanvasesTakeClicksInSceneOrderWhateverTheirEnableOrder) {
+    auto pixelCanvas = [&](const char* name) {
+        auto* object = world.CreateObject(name);
+        object->AddComponent<engine::Canvas>()->scaleMode =
+            engine::CanvasScaleMode::ConstantPixelSize;
+        return object;
+    };
+    auto* later = pixelCanvas("Later");
+    auto* kept = pixelCanvas("Kept");
+    world.DontDestroyOnLoad(kept);
+    ButtonAt("later", later, {100, 100});
+    ButtonAt("kept", kept, {100, 100});
+    ButtonAt("root", root, {100, 100});
+    Click({120, 120});
+    kept->SetActive(false);
+    Click({120, 120});
+    root->GetComponent<engine::Canvas>()->SetEnabled(false);
+    root->GetComponent<engine::Canvas>()->SetEnabled(true);
+    Click({120, 120});
+    world.Destroy(later);
+    world.ProcessDestroys();
+    Click({120, 120});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"kept", "later", "later", "root"}));
+}
+
 TEST_F(UiClickTest, LabelOnAButtonPassesTheClickToTheButton) {
     auto* button = ButtonAt("button", root, {100, 100});
     Box("label", &button->GetGameObject(), {100, 100}, {100, 50}, false)
