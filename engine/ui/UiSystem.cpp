@@ -50,14 +50,20 @@ void CollectTree(GameObject& object, const UiPlacement& placement, GroupState gr
         CollectTree(*child, PlaceChild(placement, *child), groups, canvas, scale, out);
 }
 
-Component* ClickHandlerOf(GameObject* hit) {
+/// The first active, enabled component implementing `Handler` on `hit` or its parents.
+template <typename Handler>
+Component* HandlerOf(GameObject* hit) {
     for (GameObject* o = hit; o != nullptr; o = o->GetParent()) {
         for (const auto& c : o->Components()) {
-            if (dynamic_cast<IPointerClickHandler*>(c.get()) && c->IsActiveAndEnabled())
+            if (dynamic_cast<Handler*>(c.get()) && c->IsActiveAndEnabled())
                 return c.get();
         }
     }
     return nullptr;
+}
+
+IPointerStateHandler* StateOf(Component* c) {
+    return dynamic_cast<IPointerStateHandler*>(c);
 }
 
 }  // namespace
@@ -122,15 +128,41 @@ GameObject* UiSystem::Raycast(const Vec2& screen) const {
     return nullptr;
 }
 
+void UiSystem::Hover(GameObject* hit) {
+    Component* now = HandlerOf<IPointerStateHandler>(hit);
+    Component* before = hovered_.Get();
+    if (now == before)
+        return;
+    hovered_ = now;
+    if (before != nullptr)
+        StateOf(before)->OnPointerExit();
+    if (now != nullptr)
+        StateOf(now)->OnPointerEnter();
+}
+
+void UiSystem::PointerMove(const Vec2& screen) {
+    Hover(Raycast(screen));
+}
+
 void UiSystem::PointerDown(const Vec2& screen) {
-    pressed_ = ClickHandlerOf(Raycast(screen));
+    GameObject* hit = Raycast(screen);
+    Hover(hit);
+    pressed_ = HandlerOf<IPointerClickHandler>(hit);
     pressPosition_ = screen;
+    pressedState_ = hovered_;
+    if (Component* state = pressedState_.Get())
+        StateOf(state)->OnPointerDown();
 }
 
 void UiSystem::PointerUp(const Vec2& screen) {
+    GameObject* hit = Raycast(screen);
+    Hover(hit);
+    if (Component* state = pressedState_.Get())
+        StateOf(state)->OnPointerUp();
+    pressedState_.Reset();
     Component* pressed = pressed_.Get();
     pressed_.Reset();
-    if (pressed == nullptr || ClickHandlerOf(Raycast(screen)) != pressed)
+    if (pressed == nullptr || HandlerOf<IPointerClickHandler>(hit) != pressed)
         return;
     dynamic_cast<IPointerClickHandler*>(pressed)->OnPointerClick({screen, pressPosition_});
 }
@@ -138,6 +170,7 @@ void UiSystem::PointerUp(const Vec2& screen) {
 void UiSystem::Connect(InputSystem& input) {
     down_ = input.onPointerDown.Subscribe([this](Vec2 p) { PointerDown(p); });
     up_ = input.onPointerUp.Subscribe([this](Vec2 p) { PointerUp(p); });
+    move_ = input.onPointerMove.Subscribe([this](Vec2 p) { PointerMove(p); });
 }
 
 }  // namespace engine
