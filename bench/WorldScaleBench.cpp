@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -14,13 +15,6 @@
 // Costs that must not grow with the number of scene objects (arrows, units): each benchmark runs
 // with 100, 1 000 and 10 000 objects that are not UI; the figures should stay flat across them.
 namespace {
-
-engine::EngineOptions ScaleOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::ManualClock>();
-    options.poolThreads = 1;
-    return options;
-}
 
 /// `count` root objects shaped like an arrow: a body with a drawn child.
 void FillWorld(engine::World& world, int count) {
@@ -46,7 +40,7 @@ void AddHud(engine::World& world) {
 
 // The UI's per-frame layout (what the renderer draws) plus one pointer press and release.
 void BM_UiFrameInWorld(benchmark::State& state) {
-    engine::Engine engine(ScaleOptions());
+    engine::Engine engine(bench::ManualOptions());
     engine::World& world = engine.GetWorld();
     FillWorld(world, static_cast<int>(state.range(0)));
     AddHud(world);
@@ -63,7 +57,7 @@ BENCHMARK(BM_UiFrameInWorld)->Arg(100)->Arg(1000)->Arg(10000);
 
 // Destroying the oldest root object and spawning a new one, as arrows come and go.
 void BM_DestroyInWorld(benchmark::State& state) {
-    engine::Engine engine(ScaleOptions());
+    engine::Engine engine(bench::ManualOptions());
     engine::World& world = engine.GetWorld();
     std::deque<engine::Handle<engine::GameObject>> alive;
     for (int i = 0; i < state.range(0); ++i)
@@ -79,7 +73,7 @@ BENCHMARK(BM_DestroyInWorld)->Arg(100)->Arg(1000)->Arg(10000);
 
 // `GetComponent` of the last of eight components, the worst case of a scan.
 void BM_GetComponentLast(benchmark::State& state) {
-    engine::Engine engine(ScaleOptions());
+    engine::Engine engine(bench::ManualOptions());
     auto* object = engine.GetWorld().CreateObject("Unit");
     object->AddComponent<engine::RectTransform>();
     for (int i = 0; i < 6; ++i)

@@ -68,6 +68,20 @@ protected:
         Frames(1);
     }
     void Frames(int n, double dt = 0.05) { engine_.Advance(dt, n); }
+    /// A hidden object with splash view `View`, and "Go" bound to init the splash, remove it
+    /// and mark; the container is built.
+    template <typename View>
+    engine::GameObject* HiddenSplash() {
+        auto* object = engine_.GetWorld().CreateObject("splash");
+        object->AddComponent<View>();
+        object->SetActive(false);
+        corvane::commands::BindSignalToCommand<Go>(container_)
+            .To<InitSplashCommand>()
+            .To<RemoveSplashCommand>()
+            .To<Mark>();
+        container_.Build();
+        return object;
+    }
 
     engine::ScopedLogCapture log_;
     engine::Engine engine_;
@@ -124,14 +138,7 @@ TEST_F(FlowTest, MissingSplashViewStopsTheSequenceAtItsFirstStep) {
 }
 
 TEST_F(FlowTest, SimpleSplashShowsAndHidesAtOnceAndRemoveFinishesWithoutWaiting) {
-    auto* object = engine_.GetWorld().CreateObject("splash");
-    object->AddComponent<SimpleSplash>();
-    object->SetActive(false);
-    corvane::commands::BindSignalToCommand<Go>(container_)
-        .To<InitSplashCommand>()
-        .To<RemoveSplashCommand>()
-        .To<Mark>();
-    container_.Build();
+    engine::GameObject* object = HiddenSplash<SimpleSplash>();
     container_.Resolve<ISplash>()->Init();
     container_.Resolve<ISplash>()->Show(0.5f);
     EXPECT_TRUE(object->ActiveSelf());
@@ -143,14 +150,7 @@ TEST_F(FlowTest, SimpleSplashShowsAndHidesAtOnceAndRemoveFinishesWithoutWaiting)
 // The loader's splash: the removal the start-up gives it (0.9 s) is a fade of that length, on
 // real time, after which the splash is hidden and calls back once.
 TEST_F(FlowTest, FadingSplashFadesOutOverTheRemovalsDurationThenHidesAndCallsBack) {
-    auto* object = engine_.GetWorld().CreateObject("splash");
-    object->AddComponent<FadingSplash>();
-    object->SetActive(false);
-    corvane::commands::BindSignalToCommand<Go>(container_)
-        .To<InitSplashCommand>()
-        .To<RemoveSplashCommand>()
-        .To<Mark>();
-    container_.Build();
+    engine::GameObject* object = HiddenSplash<FadingSplash>();
     auto splash = container_.Resolve<ISplash>();
     splash->Init();
     auto* group = object->GetComponent<engine::CanvasGroup>();
