@@ -93,8 +93,10 @@ InputSystem* InputSystem::TryGet() {
 }
 
 std::vector<InputAction*>& InputSystem::EnabledActions() {
-    static std::vector<InputAction*> actions;
-    return actions;
+    struct Enabled {
+        std::vector<InputAction*> actions;
+    };
+    return EngineLocal<Enabled>().actions;
 }
 
 double InputSystem::Now() const {

@@ -88,7 +88,7 @@ public:
     Event<Vec2> onPointerUp;
     Event<Vec2> onPointerMove;
 
-    /// Actions currently enabled, process-wide (maintained by `InputAction`).
+    /// Actions currently enabled in the current engine (maintained by `InputAction`).
     static std::vector<InputAction*>& EnabledActions();
 
 private:

@@ -6,6 +6,8 @@
 
 #include "engine/ManualEngine.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/ui/Screen.h"
 
@@ -50,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                          env.fogDensity = 0.5f;
                          engine::RenderEnvironment::Apply(env);
                      },
-                     [] { return engine::RenderEnvironment::Current().fogDensity == 0.01f; }}),
+                     [] { return engine::RenderEnvironment::Current().fogDensity == 0.01f; }},
+        LeftoverCase{"EnabledInputAction",
+                     [] {
+                         // Outlives its engine, as a forgotten action of a test would.
+                         static engine::InputAction kept("Kept", engine::InputActionType::Button);
+                         kept.Enable();
+                     },
+                     [] { return engine::InputSystem::EnabledActions().empty(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineLocal, IsMadeOnFirstUseAndReplacedWhole) {
