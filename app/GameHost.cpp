@@ -1,12 +1,24 @@
 #include "app/GameHost.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
 #include "app/Program.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/window/Window.h"
 #include "framework/corvane/configs/RemoteConfigService.h"
 #include "game/flow/GameStartedAwaiter.h"
 
@@ -14,18 +26,9 @@ namespace app {
 
 GameHost::GameHost(HostOptions options) {
     RegisterProgram();
-    corvane::configs::RemoteConfigService::SetDefaultUrl(options.configUrl);
-    if (!options.dataFolder.empty()) {
-        engine::Preferences::SetShared(std::make_unique<engine::Preferences>(
-            std::filesystem::path(options.dataFolder) / "prefs.json"));
-    }
-    engine::EngineOptions engineOptions;
-    if (options.manualClock)
-        engineOptions.clock = std::make_unique<engine::ManualClock>();
-    engineOptions.seed = options.seed;
-    engineOptions.version = options.version;
-    engineOptions.persistentDataPath = options.dataFolder;
-    engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+    OpenEngine(options);
+    OpenDisplay(options);
+    OpenInteraction();
     scenes_ = std::make_unique<engine::SceneManager>(*engine_);
     observer_ = engine_->beforeFrame.Subscribe([this] { Observe(); });
     engine::Log::Info("<color=green>Opening scene " + options.firstScene + "</color>");
@@ -35,9 +38,50 @@ GameHost::GameHost(HostOptions options) {
 GameHost::~GameHost() {
     observer_.Reset();
     gameSceneLoadedLog_.Reset();
-    scenes_.reset();
-    engine_.reset();
-    engine::Preferences::SetShared(nullptr);
+    // Members go next: the systems, the scenes, then the engine.
+}
+
+void GameHost::OpenEngine(const HostOptions& options) {
+    engine::EngineOptions engineOptions;
+    if (options.manualClock)
+        engineOptions.clock = std::make_unique<engine::ManualClock>();
+    engineOptions.seed = options.seed;
+    engineOptions.version = options.version;
+    engineOptions.persistentDataPath = options.dataFolder;
+    engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+    corvane::configs::RemoteConfigService::SetDefaultUrl(*engine_, options.configUrl);
+    if (!options.dataFolder.empty()) {
+        engine_->SetLocal(std::make_unique<engine::Preferences>(
+            std::filesystem::path(options.dataFolder) / "prefs.json"));
+    }
+}
+
+void GameHost::OpenDisplay(const HostOptions& options) {
+    if (options.headless) {
+        systems_.renderer =
+            std::make_unique<engine::RenderSystem>(*engine_, engine::MakeNullBackend());
+        return;
+    }
+    engine::WindowOptions windowOptions;
+    windowOptions.vsync = options.vsync;
+    systems_.window = std::make_unique<engine::Window>(*engine_, windowOptions);
+    systems_.renderer = std::make_unique<engine::RenderSystem>(
+        *engine_, engine::MakeGlBackend(systems_.window->Surface()));
+}
+
+void GameHost::OpenInteraction() {
+    systems_.input = std::make_unique<engine::InputSystem>(engine_.get());
+    systems_.ui = std::make_unique<engine::UiSystem>(engine_->GetWorld());
+    systems_.ui->Connect(*systems_.input);
+    if (!systems_.window) {
+        systems_.input->SetScreenSize(engine::Screen::Width(), engine::Screen::Height());
+        return;
+    }
+    systems_.input->Connect(systems_.window->onSdlEvent);
+    systems_.uiRenderer = std::make_unique<engine::UiRenderer>(*systems_.ui);
+    systems_.uiRenderer->Connect(systems_.renderer->onOverlay);
+    systems_.audio = std::make_unique<engine::AudioSystem>(engine_.get());
+    systems_.haptics = engine::Haptics::WithController(engine_.get());
 }
 
 engine::Container* GameHost::AppContainer() const {
@@ -63,6 +107,30 @@ void GameHost::Observe() {
 
 void GameHost::Step(double dt) {
     engine_->Advance(dt);
+}
+
+void GameHost::Run(int64_t frames) {
+    engine_->App().targetFrameRate = 60;
+    auto start = std::chrono::steady_clock::now();
+    engine_->Run(frames);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    engine::Log::Info(
+        engine::Format("Ran {0} frames in {1} s", engine_->GetTime().frameCount, seconds));
+}
+
+void GameHost::WriteScreenshot(const std::string& file, int64_t frames) {
+    frames = std::max<int64_t>(frames, 1);
+    for (int64_t i = 0; i < frames; ++i) {
+        if (i + 1 == frames)
+            systems_.renderer->RequestCapture();
+        Step(1.0 / 60.0);
+    }
+    std::optional<engine::Image> image = systems_.renderer->TakeCapture();
+    if (!image)
+        throw std::runtime_error("No frame was captured for the screenshot");
+    image->WritePng(file);
+    engine::Log::Info("Screenshot written to " + file);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -10,14 +11,26 @@
 #include "engine/resources/SceneManager.h"
 
 namespace engine {
+class AudioSystem;
 class Container;
-}
+class Haptics;
+class InputSystem;
+class RenderSystem;
+class UiRenderer;
+class UiSystem;
+class Window;
+}  // namespace engine
 
 namespace app {
 
 struct HostOptions {
-    /// Manual clock (tests) or the real one (the game).
+    /// Manual clock (tests, screenshots) or the real one (the game).
     bool manualClock = false;
+    /// No window: the null renderer, no sound, no rumble; input only from `Input()`'s
+    /// injection. Default true; the game opens a window unless asked not to.
+    bool headless = true;
+    /// With a window: wait for the display's refresh. Default off.
+    bool vsync = false;
     uint32_t seed = 5489u;
     std::string dataFolder;
     std::string version = "0.0.0";
@@ -27,15 +40,22 @@ struct HostOptions {
     std::string firstScene = "Splash";
 };
 
-/// The whole program around one engine: registers the program, opens the "Splash" scene and
-/// lets the real start-up path run frame by frame.
+/// The whole program around one engine, and the one place its systems are put together: the
+/// engine, then the window (or none) and the renderer on it, input, the UI and its renderer,
+/// sound and rumble; then it registers the program, opens the first scene and lets the real
+/// start-up path run frame by frame. Systems go in reverse order, before the engine.
 class GameHost {
 public:
+    /// Throws `engine::WindowError` when a window was asked for and cannot be opened.
     explicit GameHost(HostOptions options);
     ~GameHost();
 
     engine::Engine& Engine() { return *engine_; }
     engine::SceneManager& Scenes() { return *scenes_; }
+    /// Pointer and keyboard; headless, feed it with its `Inject...` methods.
+    engine::InputSystem& Input() { return *systems_.input; }
+    engine::UiSystem& Ui() { return *systems_.ui; }
+    engine::RenderSystem& Renderer() { return *systems_.renderer; }
     /// The application container once the loader scene's context ran, else null.
     engine::Container* AppContainer() const;
     bool GameSceneLoaded() const { return gameSceneLoaded_; }
@@ -57,13 +77,36 @@ public:
         }
         return done();
     }
+    /// Manual clock only: one frame of `dt` seconds.
     void Step(double dt);
+    /// Real clock: runs `frames` frames (until quit when negative) at 60 per second.
+    void Run(int64_t frames);
+    /// Manual clock only: runs `frames` frames of 1/60 s (at least one), captures the last and
+    /// writes it to `file` as a PNG. Throws when nothing was captured.
+    void WriteScreenshot(const std::string& file, int64_t frames);
 
 private:
+    /// Built in this order, destroyed in reverse (the UI renderer while the GL context lives).
+    struct Systems {
+        std::unique_ptr<engine::Window> window;
+        std::unique_ptr<engine::RenderSystem> renderer;
+        // The physics world goes here: built after the renderer, stepped by the engine's
+        // fixed step, gone before the input and the scenes.
+        std::unique_ptr<engine::InputSystem> input;
+        std::unique_ptr<engine::UiSystem> ui;
+        std::unique_ptr<engine::UiRenderer> uiRenderer;
+        std::unique_ptr<engine::AudioSystem> audio;
+        std::unique_ptr<engine::Haptics> haptics;
+    };
+
+    void OpenEngine(const HostOptions& options);
+    void OpenDisplay(const HostOptions& options);
+    void OpenInteraction();
     void Observe();
 
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::SceneManager> scenes_;
+    Systems systems_;
     engine::Subscription observer_;
     engine::Subscription gameSceneLoadedLog_;
     bool gameSceneLoaded_ = false;

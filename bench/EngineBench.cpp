@@ -1,15 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 
 namespace {
-
-engine::EngineOptions ManualOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::ManualClock>();
-    options.poolThreads = 1;
-    return options;
-}
 
 struct Spinner : engine::Component {
     float angle = 0.0f;
@@ -18,7 +12,7 @@ struct Spinner : engine::Component {
 
 // One frame's Update pass over 10 000 components; reported per component.
 void BM_ComponentUpdate(benchmark::State& state) {
-    engine::Engine engine(ManualOptions());
+    engine::Engine engine(bench::ManualOptions());
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i)
         engine.GetWorld().CreateObject("spinner")->AddComponent<Spinner>();
@@ -31,7 +25,7 @@ BENCHMARK(BM_ComponentUpdate)->Arg(10000);
 
 // A full frame with 10 000 updating components (all phases, including empty ones).
 void BM_FrameWithComponents(benchmark::State& state) {
-    engine::Engine engine(ManualOptions());
+    engine::Engine engine(bench::ManualOptions());
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i)
         engine.GetWorld().CreateObject("spinner")->AddComponent<Spinner>();
@@ -50,7 +44,7 @@ engine::Task<void> WaitFrames(int64_t& resumes) {
 
 // Resuming coroutines through the next-frame queue; reported per resume.
 void BM_NextFrameResume(benchmark::State& state) {
-    engine::Engine engine(ManualOptions());
+    engine::Engine engine(bench::ManualOptions());
     const int count = static_cast<int>(state.range(0));
     int64_t resumes = 0;
     for (int i = 0; i < count; ++i)

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr int kObjects = 2000;
 constexpr int kMeshes = 200;
 constexpr int kMaterials = 10;
-
-engine::EngineOptions ManualOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::ManualClock>();
-    options.poolThreads = 1;
-    return options;
-}
 
 /// 2000 renderers on a 50 × 40 grid using 200 distinct meshes and 10 materials, a camera
 /// looking at them and a shadow-casting sun.
@@ -58,7 +52,7 @@ void BuildScene(engine::World& world) {
 
 // Scene walk and batching alone: what the renderer does on the CPU before any backend call.
 void BM_RenderBuildFrame(benchmark::State& state) {
-    engine::Engine engine(ManualOptions());
+    engine::Engine engine(bench::ManualOptions());
     engine::RenderSystem renderer(engine, engine::MakeNullBackend());
     BuildScene(engine.GetWorld());
     for (auto _ : state)
@@ -81,7 +75,7 @@ std::unique_ptr<engine::Window> OpenWindow(engine::Engine& engine) {
 // Building and submitting a frame to the GL backend (shadow and main passes) without waiting
 // for the pixels: the CPU cost of a frame. `present` false skips the buffer swap.
 void BM_RenderSubmitGl(benchmark::State& state) {
-    engine::Engine engine(ManualOptions());
+    engine::Engine engine(bench::ManualOptions());
     auto window = OpenWindow(engine);
     if (!window) {
         state.SkipWithError("no OpenGL context");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenRunner.h"
@@ -9,16 +10,9 @@
 
 namespace {
 
-engine::EngineOptions TweenBenchOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::ManualClock>();
-    options.poolThreads = 1;
-    return options;
-}
-
 // One step of 5000 endless float tweens writing through a callback; reported per tween.
 void BM_TweenStepValues(benchmark::State& state) {
-    engine::Engine engine(TweenBenchOptions());
+    engine::Engine engine(bench::ManualOptions());
     const int count = static_cast<int>(state.range(0));
     std::vector<float> values(static_cast<size_t>(count));
     for (float& v : values)
@@ -35,7 +29,7 @@ BENCHMARK(BM_TweenStepValues)->Arg(5000);
 
 // One step of 5000 endless out-back scale tweens, each on its own transform.
 void BM_TweenStepScales(benchmark::State& state) {
-    engine::Engine engine(TweenBenchOptions());
+    engine::Engine engine(bench::ManualOptions());
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto& t = engine.GetWorld().CreateObject("box")->GetTransform();

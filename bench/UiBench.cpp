@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bench/BenchEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -10,17 +11,10 @@
 
 namespace {
 
-engine::EngineOptions UiBenchOptions() {
-    engine::EngineOptions options;
-    options.clock = std::make_unique<engine::ManualClock>();
-    options.poolThreads = 1;
-    return options;
-}
-
 // Layout of a canvas of 500 images in 50 panels of 10 (what the renderer and a click compute
 // once per frame); reported per element.
 void BM_UiCollect(benchmark::State& state) {
-    engine::Engine engine(UiBenchOptions());
+    engine::Engine engine(bench::ManualOptions());
     engine::World& world = engine.GetWorld();
     auto* root = world.CreateObject("Canvas");
     root->AddComponent<engine::Canvas>();

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 AudioMixer::AudioMixer() : parameters_{{"music", 0.0f}, {"sound", 0.0f}} {}
 
 AudioMixer& AudioMixer::Main() {
-    static AudioMixer mixer;
-    return mixer;
+    return EngineLocal<AudioMixer>();
 }
 
 const AudioMixer::Parameter* AudioMixer::Find(std::string_view name) const {

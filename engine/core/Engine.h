@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Application.h"
@@ -65,6 +67,30 @@ public:
     /// The clock as a `ManualClock`, or null.
     ManualClock* Manual() { return dynamic_cast<ManualClock*>(clock_.get()); }
 
+    /// State of the layers above that belongs to this engine rather than to the process (the
+    /// host's preferences, the screen size, mixer levels, the render environment): one object
+    /// per type, made on first use, destroyed with the engine after the world, so a later
+    /// engine starts clean. Main thread only.
+    template <typename T>
+    T& Local() {
+        if (T* found = FindLocal<T>())
+            return *found;
+        return SetLocal(std::make_unique<T>());
+    }
+    /// Replaces this engine's `T`.
+    template <typename T>
+    T& SetLocal(std::unique_ptr<T> value) {
+        T& ref = *value;
+        locals_[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(value));
+        return ref;
+    }
+    /// This engine's `T`, or null when none was made.
+    template <typename T>
+    T* FindLocal() const {
+        auto it = locals_.find(std::type_index(typeid(T)));
+        return it != locals_.end() ? static_cast<T*>(it->second.get()) : nullptr;
+    }
+
     /// Hooks of the layers above: `beforeFrame` at phase 3, `onFixedStep(dt)` at phase 5,
     /// `onRender` at phase 9.
     Event<> beforeFrame;
@@ -81,8 +107,19 @@ private:
     Application app_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<World> world_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> locals_;
     double lastClock_ = 0.0;
     double fixedAccumulator_ = 0.0;
 };
+
+/// The current engine's `Local<T>()`; code that runs without an engine (tools, unit tests of
+/// plain values) gets one process-wide `T`.
+template <typename T>
+T& EngineLocal() {
+    if (Engine* engine = Engine::TryGet())
+        return engine->Local<T>();
+    static T withoutEngine;
+    return withoutEngine;
+}
 
 }  // namespace engine

@@ -19,8 +19,11 @@ GameObject::GameObject(World& world, std::string name) : world_(&world) {
 GameObject::~GameObject() {
     // Children first, then components in reverse order of addition; no callbacks here.
     children_.clear();
-    while (!components_.empty())
+    while (!components_.empty()) {
+        lookups_.clear();
         components_.pop_back();
+    }
+    lookups_.clear();
 }
 
 void GameObject::SetActive(bool active) {
@@ -40,6 +43,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component, Compon
     raw->callbacks_ = kind.callbacks;
     raw->injector_ = kind.injector;
     components_.push_back(std::move(component));
+    lookups_.clear();
     if (activeInHierarchy_)
         world_->Activate(*raw);
     return raw;
@@ -82,15 +86,32 @@ void GameObject::SetSceneRecursive(Scene* scene) {
         child->SetSceneRecursive(scene);
 }
 
+std::vector<size_t> GameObject::HierarchyOrder() const {
+    std::vector<size_t> order;
+    const GameObject* o = this;
+    for (; o->parent_ != nullptr; o = o->parent_) {
+        const auto& siblings = o->parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [&](const auto& p) { return p.get() == o; });
+        order.push_back(static_cast<size_t>(it - siblings.begin()));
+    }
+    order.push_back(o->rootSlot_);
+    order.push_back(world_->SceneRank(o->scene_));
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
     if (parent_ != nullptr)
         return parent_->children_;
     if (scene_ == nullptr)
         throw std::logic_error("Detached root has no siblings: " + GetName());
-    return scene_->roots_;
+    return scene_->roots_.Compacted();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    if (parent_ == nullptr && scene_ != nullptr)
+        return scene_->roots_.Take(*this);
     auto& list = SiblingList();
     auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });

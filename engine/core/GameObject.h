@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,11 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroying() const { return destroying_; }
+    /// Where the object comes in hierarchy order: its scene's place among the loaded scenes
+    /// (the persistent one last), its root's place in the scene, then each child's place down
+    /// to it. Compare two to order objects; the numbers are ranks, not indices. Costs the
+    /// depth times the sibling counts below the root, never the number of roots.
+    std::vector<size_t> HierarchyOrder() const;
     int GetLayer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -46,13 +52,22 @@ public:
     /// Adds a component built elsewhere (the template loader); `kind` from `KindOf`.
     Component* AddComponent(std::unique_ptr<Component> component, Component::Kind kind);
 
+    /// The first component that is a `T`. Answers are remembered per type until the component
+    /// list changes, so asking again costs a short search of the types asked for.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
+        const std::type_info* type = &typeid(T);
+        for (const TypeLookup& known : lookups_) {
+            if (known.type == type)
+                return static_cast<T*>(known.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if ((found = dynamic_cast<T*>(c.get())) != nullptr)
+                break;
+        }
+        lookups_.push_back({type, found});
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -99,6 +114,14 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
+    friend class RootList;
+
+    /// A remembered `GetComponent` answer (null included). Two `type_info` objects for one type
+    /// only cost a second entry.
+    struct TypeLookup {
+        const std::type_info* type;
+        void* found;
+    };
 
     GameObject(World& world, std::string name);
     template <typename T>
@@ -124,12 +147,16 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// Cleared whenever `components_` changes.
+    mutable std::vector<TypeLookup> lookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     /// Inside `World::DestroyNow` for this object or an ancestor.
     bool destroyRunning_ = false;
     int layer_ = 0;
+    /// Position in the scene's root list while a root.
+    size_t rootSlot_ = 0;
 };
 
 template <typename T>

@@ -127,7 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         if (self.scene_ != p.scene_)
             self.SetSceneRecursive(p.scene_);
     } else {
-        scene->roots_.push_back(std::move(owned));
+        scene->roots_.Add(std::move(owned));
     }
     MarkDirty();
     if (worldPositionStays) {
@@ -153,7 +153,10 @@ Transform* Transform::GetChild(size_t index) const {
 }
 
 size_t Transform::GetSiblingIndex() const {
-    auto& list = GetGameObject().SiblingList();
+    GameObject& self = GetGameObject();
+    auto& list = self.SiblingList();
+    if (self.parent_ == nullptr)
+        return self.rootSlot_;  // the list was just compacted, so the slot is the index
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == &GetGameObject())
             return i;
@@ -168,6 +171,9 @@ void Transform::SetSiblingIndex(size_t index) {
     auto owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    GameObject& self = GetGameObject();
+    if (self.parent_ == nullptr && self.scene_ != nullptr)
+        self.scene_->roots_.Renumber();
 }
 
 void Transform::SetAsLastSibling() {

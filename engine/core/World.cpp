@@ -43,8 +43,8 @@ World::~World() {
     routines_.clear();
     // Objects go without callbacks: the program is ending.
     for (auto& scene : scenes_)
-        scene->roots_.clear();
-    persistent_->roots_.clear();
+        scene->roots_.Clear();
+    persistent_->roots_.Clear();
 }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
@@ -65,7 +65,7 @@ GameObject* World::Place(std::unique_ptr<GameObject> root, Transform* parent, Sc
     Scene* target = scene != nullptr ? scene : active_;
     if (target == nullptr)
         throw std::logic_error("No scene to put " + raw->GetName() + " in");
-    target->roots_.push_back(std::move(root));
+    target->roots_.Add(std::move(root));
     raw->SetSceneRecursive(target);
     return raw;
 }
@@ -312,11 +312,15 @@ void World::ProcessDestroys() {
             CallOnDestroy(*component);
         if (!alive.IsAlive())
             continue;
-        auto& list = component->gameObject_->components_;
-        auto it = std::find_if(list.begin(), list.end(),
+        GameObject& owner = *component->gameObject_;
+        auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                                [&](const auto& p) { return p.get() == component; });
-        if (it != list.end())
-            list.erase(it);
+        if (it == owner.components_.end())
+            continue;
+        // Out of the list (and its lookups) before its destructor runs.
+        std::unique_ptr<Component> doomed = std::move(*it);
+        owner.components_.erase(it);
+        owner.lookups_.clear();
     }
     Compact();
 }
@@ -337,7 +341,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
     if (object->scene_ == nullptr)
         throw std::logic_error("DontDestroyOnLoad of a detached object");
     auto owned = object->DetachFromOwner();
-    persistent_->roots_.push_back(std::move(owned));
+    persistent_->roots_.Add(std::move(owned));
     object->SetSceneRecursive(persistent_.get());
 }
 
@@ -356,6 +360,14 @@ std::vector<Scene*> World::LoadedScenes() const {
     return out;
 }
 
+size_t World::SceneRank(const Scene* scene) const {
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        if (scenes_[i].get() == scene)
+            return i;
+    }
+    return scene == persistent_.get() ? scenes_.size() : scenes_.size() + 1;
+}
+
 std::vector<Scene*> World::AllScenes() const {
     std::vector<Scene*> out = LoadedScenes();
     out.push_back(persistent_.get());
@@ -372,8 +384,8 @@ void World::RemoveScene(Scene& scene) {
     if (&scene == persistent_.get())
         throw std::logic_error("The persistent scene cannot be removed");
     scene.loaded_ = false;
-    while (!scene.roots_.empty())
-        DestroyImmediate(scene.roots_.back().get());
+    while (GameObject* last = scene.roots_.back())
+        DestroyImmediate(last);
     if (active_ == &scene)
         active_ = nullptr;
     std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });

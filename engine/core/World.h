@@ -50,6 +50,9 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     Scene* FindScene(std::string_view name) const;
     std::vector<Scene*> LoadedScenes() const;
+    /// Place of `scene` in the loaded scenes, the persistent scene after them; a detached
+    /// object's (null) after all.
+    size_t SceneRank(const Scene* scene) const;
     /// Adds an empty loaded scene.
     Scene& AddScene(std::string name);
     /// Destroys the scene's objects (with callbacks) and removes it.

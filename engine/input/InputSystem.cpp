@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputAction.h"
@@ -58,6 +61,14 @@ Key FromScancode(SDL_Scancode code) {
     }
 }
 
+SDL_Scancode ToScancode(Key key) {
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+        if (key != Key::None && FromScancode(static_cast<SDL_Scancode>(code)) == key)
+            return static_cast<SDL_Scancode>(code);
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
+
 int ButtonIndex(MouseButton button) {
     return static_cast<int>(button);
 }
@@ -82,8 +93,10 @@ InputSystem* InputSystem::TryGet() {
 }
 
 std::vector<InputAction*>& InputSystem::EnabledActions() {
-    static std::vector<InputAction*> actions;
-    return actions;
+    struct Enabled {
+        std::vector<InputAction*> actions;
+    };
+    return EngineLocal<Enabled>().actions;
 }
 
 double InputSystem::Now() const {
@@ -147,6 +160,48 @@ void InputSystem::Feed(const void* sdlEvent) {
         default:
             break;
     }
+}
+
+void InputSystem::InjectMouse(uint32_t type, const Vec2& position) {
+    // Window-less events (window id 0) are flipped with the screen size, as `ToScreen` reads them.
+    const int x = static_cast<int>(std::lround(position.x));
+    const int y = static_cast<int>(std::lround(static_cast<float>(screenHeight_) - position.y));
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    Feed(&e);
+}
+
+void InputSystem::InjectPointerDown(const Vec2& position) {
+    InjectMouse(SDL_MOUSEBUTTONDOWN, position);
+}
+void InputSystem::InjectPointerMove(const Vec2& position) {
+    InjectMouse(SDL_MOUSEMOTION, position);
+}
+void InputSystem::InjectPointerUp(const Vec2& position) {
+    InjectMouse(SDL_MOUSEBUTTONUP, position);
+}
+
+void InputSystem::InjectKey(Key key, bool down) {
+    const SDL_Scancode code = ToScancode(key);
+    if (code == SDL_SCANCODE_UNKNOWN) {
+        const std::string name = key == Key::None ? "none" : std::string(KeyName(key));
+        throw std::invalid_argument("Cannot inject key '" + name + "': it has no platform key");
+    }
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    Feed(&e);
 }
 
 void InputSystem::FeedMouseButton(const void* sdlEvent) {

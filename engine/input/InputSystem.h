@@ -44,6 +44,14 @@ public:
     /// (synthetic events). Default 1280 × 720.
     void SetScreenSize(int width, int height);
 
+    /// Platform events made up at screen pixels and fed through `Feed`, so a run without a
+    /// window (tests, bots) takes the window's path: mouse motion, the left button, keys.
+    void InjectPointerDown(const Vec2& position);
+    void InjectPointerMove(const Vec2& position);
+    void InjectPointerUp(const Vec2& position);
+    /// Throws `std::invalid_argument` for a key without a platform scancode (`Key::None`).
+    void InjectKey(Key key, bool down);
+
     void MovePointer(const Vec2& position, PointerSource source = PointerSource::Mouse);
     void PressPointer(const Vec2& position, PointerSource source = PointerSource::Mouse);
     void ReleasePointer(const Vec2& position, PointerSource source = PointerSource::Mouse);
@@ -80,7 +88,7 @@ public:
     Event<Vec2> onPointerUp;
     Event<Vec2> onPointerMove;
 
-    /// Actions currently enabled, process-wide (maintained by `InputAction`).
+    /// Actions currently enabled in the current engine (maintained by `InputAction`).
     static std::vector<InputAction*>& EnabledActions();
 
 private:
@@ -90,6 +98,7 @@ private:
     void Notify(InputControl::Kind kind, Key key = Key::None);
     void NotifyPointerMove(PointerSource source);
     void NotifyPointerPress(PointerSource source);
+    void InjectMouse(uint32_t type, const Vec2& position);
     Vec2 ToScreen(uint32_t windowId, float x, float y) const;
     /// Touch coordinates are fractions of the window.
     Vec2 FingerToScreen(uint32_t windowId, float x, float y) const;

@@ -10,21 +10,6 @@
 
 namespace engine {
 
-namespace {
-std::unique_ptr<Preferences>& SharedSlot() {
-    static std::unique_ptr<Preferences> shared;
-    return shared;
-}
-}  // namespace
-
-Preferences* Preferences::Shared() {
-    return SharedSlot().get();
-}
-
-void Preferences::SetShared(std::unique_ptr<Preferences> preferences) {
-    SharedSlot() = std::move(preferences);
-}
-
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     Load();
 }

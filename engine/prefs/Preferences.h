@@ -32,11 +32,6 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-    /// The program's store ("prefs.json" in the data folder), opened by the host at start-up and
-    /// bound in the application container; null before (and in tests that do not open one).
-    static Preferences* Shared();
-    static void SetShared(std::unique_ptr<Preferences> preferences);
-
 private:
     using Value = std::variant<int64_t, double, std::string>;
     void Load();

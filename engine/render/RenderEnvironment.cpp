@@ -1,5 +1,6 @@
 #include "engine/render/RenderEnvironment.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -8,8 +9,7 @@ namespace engine {
 namespace {
 
 RenderEnvironment& Global() {
-    static RenderEnvironment env;
-    return env;
+    return EngineLocal<RenderEnvironment>();
 }
 
 constexpr std::array<EnumName<AmbientMode>, 4> kAmbientNames{{

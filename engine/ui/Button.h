@@ -16,6 +16,7 @@ public:
     static void Describe(F& f) {
         f.Field("interactable", &Button::interactable);
         f.Field("targetGraphic", &Button::targetGraphic);
+        DescribeColors(f);
     }
 };
 

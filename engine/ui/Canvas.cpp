@@ -3,9 +3,48 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+namespace {
+
+struct EnabledCanvases {
+    std::vector<Canvas*> list;
+};
+
+std::vector<Canvas*>& List() {
+    return EngineLocal<EnabledCanvases>().list;
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return List();
+}
+
+// Objects dropped without callbacks (a world ending) still leave the list.
+Canvas::~Canvas() {
+    Unlist();
+}
+
+void Canvas::OnEnable() {
+    if (!listed_)
+        List().push_back(this);
+    listed_ = true;
+}
+
+void Canvas::OnDisable() {
+    Unlist();
+}
+
+void Canvas::Unlist() {
+    if (!listed_)
+        return;
+    listed_ = false;
+    std::erase(List(), this);
+}
 
 std::span<const EnumName<CanvasScaleMode>> EnumNames(CanvasScaleMode) {
     static constexpr EnumName<CanvasScaleMode> names[] = {

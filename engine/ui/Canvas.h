@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -37,6 +38,14 @@ public:
     /// True when no parent object has a canvas.
     bool IsRootCanvas() const;
 
+    /// Canvases enabled on active objects of the current engine, in the order they were
+    /// enabled; the UI finds its canvases here instead of searching the world.
+    static const std::vector<Canvas*>& Enabled();
+
+    ~Canvas() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     template <typename F>
     static void Describe(F& f) {
         f.Field("scaleMode", &Canvas::scaleMode);
@@ -45,6 +54,11 @@ public:
         f.Field("scaleFactor", &Canvas::scaleFactor);
         f.Field("sortingOrder", &Canvas::sortingOrder);
     }
+
+private:
+    void Unlist();
+
+    bool listed_ = false;
 };
 
 }  // namespace engine

@@ -18,4 +18,17 @@ public:
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
+/// Implemented by components that show where the pointer is and whether it is pressed on
+/// them. The first enabled handler on the topmost raycast target or its parents is the one
+/// under the pointer: it hears enter and exit as that changes, down when a press starts on it
+/// and up when that press ends, wherever the pointer is then.
+class IPointerStateHandler {
+public:
+    virtual ~IPointerStateHandler() = default;
+    virtual void OnPointerEnter() = 0;
+    virtual void OnPointerExit() = 0;
+    virtual void OnPointerDown() = 0;
+    virtual void OnPointerUp() = 0;
+};
+
 }  // namespace engine

@@ -1,33 +1,44 @@
 #include "engine/ui/Screen.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
-int width = 1280;
-int height = 720;
-std::optional<Rect> safeArea;
+
+/// Each engine's screen; a new engine starts at 1280 × 720 with no safe-area override.
+struct ScreenState {
+    int width = 1280;
+    int height = 720;
+    std::optional<Rect> safeArea;
+};
+
+ScreenState& State() {
+    return EngineLocal<ScreenState>();
+}
+
 }  // namespace
 
 int Screen::Width() {
-    return width;
+    return State().width;
 }
 int Screen::Height() {
-    return height;
+    return State().height;
 }
 Vec2 Screen::Size() {
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return {static_cast<float>(Width()), static_cast<float>(Height())};
 }
 
 void Screen::SetSize(int w, int h) {
-    width = w > 0 ? w : 1;
-    height = h > 0 ? h : 1;
+    State().width = w > 0 ? w : 1;
+    State().height = h > 0 ? h : 1;
 }
 
 Rect Screen::SafeArea() {
-    return safeArea.value_or(Rect{{0.0f, 0.0f}, Size()});
+    return State().safeArea.value_or(Rect{{0.0f, 0.0f}, Size()});
 }
 void Screen::SetSafeArea(std::optional<Rect> area) {
-    safeArea = area;
+    State().safeArea = area;
 }
 
 }  // namespace engine

@@ -21,4 +21,29 @@ bool Selectable::IsInteractable() const {
     return true;
 }
 
+SelectionState Selectable::CurrentState() const {
+    if (!IsInteractable())
+        return SelectionState::Disabled;
+    if (hovered_)
+        return pressed_ ? SelectionState::Pressed : SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+const Vec4& Selectable::StateColor() const {
+    switch (CurrentState()) {
+        case SelectionState::Highlighted:
+            return highlightedColor;
+        case SelectionState::Pressed:
+            return pressedColor;
+        case SelectionState::Disabled:
+            return disabledColor;
+        default:
+            return normalColor;
+    }
+}
+
+void Selectable::OnDisable() {
+    hovered_ = pressed_ = false;
+}
+
 }  // namespace engine

@@ -27,6 +27,7 @@ public:
         f.Field("interactable", &Toggle::interactable);
         f.Field("targetGraphic", &Toggle::targetGraphic);
         f.Field("graphic", &Toggle::graphic);
+        DescribeColors(f);
     }
 
 private:

@@ -95,8 +95,8 @@ std::optional<Drawable> Prepare(const UiNode& node) {
 Vec4 TintFor(const UiNode& node) {
     Vec4 tint(1.0f);
     for (const Selectable* s : node.object->GetComponents<Selectable>()) {
-        if (s->targetGraphic == node.graphic && !s->IsInteractable())
-            tint = Vec4(0.78f, 0.78f, 0.78f, 0.5f);
+        if (s->targetGraphic == node.graphic)
+            tint = s->StateColor();
     }
     return tint;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -49,14 +50,20 @@ void CollectTree(GameObject& object, const UiPlacement& placement, GroupState gr
         CollectTree(*child, PlaceChild(placement, *child), groups, canvas, scale, out);
 }
 
-Component* ClickHandlerOf(GameObject* hit) {
+/// The first active, enabled component implementing `Handler` on `hit` or its parents.
+template <typename Handler>
+Component* HandlerOf(GameObject* hit) {
     for (GameObject* o = hit; o != nullptr; o = o->GetParent()) {
         for (const auto& c : o->Components()) {
-            if (dynamic_cast<IPointerClickHandler*>(c.get()) && c->IsActiveAndEnabled())
+            if (dynamic_cast<Handler*>(c.get()) && c->IsActiveAndEnabled())
                 return c.get();
         }
     }
     return nullptr;
+}
+
+IPointerStateHandler* StateOf(Component* c) {
+    return dynamic_cast<IPointerStateHandler*>(c);
 }
 
 }  // namespace
@@ -74,13 +81,29 @@ UiSystem* UiSystem::TryGet() {
     return current;
 }
 
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    struct Entry {
+        int sortingOrder;
+        std::vector<size_t> hierarchy;
+        Canvas* canvas;
+    };
+    std::vector<Entry> entries;
+    for (Canvas* c : Canvas::Enabled()) {
+        if (&c->GetGameObject().GetWorld() == &world_ && c->IsRootCanvas())
+            entries.push_back({c->sortingOrder, c->GetGameObject().HierarchyOrder(), c});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.sortingOrder, a.hierarchy) < std::tie(b.sortingOrder, b.hierarchy);
+    });
+    std::vector<Canvas*> out;
+    for (const Entry& e : entries)
+        out.push_back(e.canvas);
+    return out;
+}
+
 std::vector<UiNode> UiSystem::Collect(const Vec2& screen) const {
-    std::vector<Canvas*> canvases = world_.FindAll<Canvas>();
-    std::erase_if(canvases, [](Canvas* c) { return !c->IsRootCanvas() || !c->IsEnabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UiNode> nodes;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : RootCanvases()) {
         const UiPlacement root = PlaceCanvas(*canvas, screen);
         const float scale = canvas->ScaleFactorFor(screen);
         GameObject& object = canvas->GetGameObject();
@@ -105,15 +128,41 @@ GameObject* UiSystem::Raycast(const Vec2& screen) const {
     return nullptr;
 }
 
+void UiSystem::Hover(GameObject* hit) {
+    Component* now = HandlerOf<IPointerStateHandler>(hit);
+    Component* before = hovered_.Get();
+    if (now == before)
+        return;
+    hovered_ = now;
+    if (before != nullptr)
+        StateOf(before)->OnPointerExit();
+    if (now != nullptr)
+        StateOf(now)->OnPointerEnter();
+}
+
+void UiSystem::PointerMove(const Vec2& screen) {
+    Hover(Raycast(screen));
+}
+
 void UiSystem::PointerDown(const Vec2& screen) {
-    pressed_ = ClickHandlerOf(Raycast(screen));
+    GameObject* hit = Raycast(screen);
+    Hover(hit);
+    pressed_ = HandlerOf<IPointerClickHandler>(hit);
     pressPosition_ = screen;
+    pressedState_ = hovered_;
+    if (Component* state = pressedState_.Get())
+        StateOf(state)->OnPointerDown();
 }
 
 void UiSystem::PointerUp(const Vec2& screen) {
+    GameObject* hit = Raycast(screen);
+    Hover(hit);
+    if (Component* state = pressedState_.Get())
+        StateOf(state)->OnPointerUp();
+    pressedState_.Reset();
     Component* pressed = pressed_.Get();
     pressed_.Reset();
-    if (pressed == nullptr || ClickHandlerOf(Raycast(screen)) != pressed)
+    if (pressed == nullptr || HandlerOf<IPointerClickHandler>(hit) != pressed)
         return;
     dynamic_cast<IPointerClickHandler*>(pressed)->OnPointerClick({screen, pressPosition_});
 }
@@ -121,6 +170,7 @@ void UiSystem::PointerUp(const Vec2& screen) {
 void UiSystem::Connect(InputSystem& input) {
     down_ = input.onPointerDown.Subscribe([this](Vec2 p) { PointerDown(p); });
     up_ = input.onPointerUp.Subscribe([this](Vec2 p) { PointerUp(p); });
+    move_ = input.onPointerMove.Subscribe([this](Vec2 p) { PointerMove(p); });
 }
 
 }  // namespace engine

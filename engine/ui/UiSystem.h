@@ -32,7 +32,8 @@ struct UiNode {
 };
 
 /// Lays out the canvases of a world and delivers pointer clicks to their elements. Pure logic:
-/// it runs headless; `UiRenderer` draws what `Collect` returns. One exists at a time.
+/// it runs headless; `UiRenderer` draws what `Collect` returns. One exists at a time. Canvases
+/// list themselves when enabled, so a frame or a press costs what the UI holds, not the world.
 class UiSystem {
 public:
     explicit UiSystem(World& world);
@@ -50,19 +51,29 @@ public:
     /// below a group that lets the pointer through; null when none.
     GameObject* Raycast(const Vec2& screen) const;
 
-    /// Pointer press and release, screen pixels. A release over the handler that took the
-    /// press clicks it.
+    /// Pointer press, release and movement, screen pixels. A release over the handler that took
+    /// the press clicks it; each moves the hover to what is under the pointer.
     void PointerDown(const Vec2& screen);
     void PointerUp(const Vec2& screen);
-    /// Takes the pointer presses and releases of `input` from now on.
+    void PointerMove(const Vec2& screen);
+    /// Takes the pointer presses, releases and moves of `input` from now on.
     void Connect(InputSystem& input);
 
 private:
+    /// The enabled root canvases of the world in draw order.
+    std::vector<Canvas*> RootCanvases() const;
+
+    /// Tells the state handler under `hit` (or none) that the pointer is now over it.
+    void Hover(GameObject* hit);
+
     World& world_;
     Handle<Component> pressed_;
+    Handle<Component> hovered_;
+    Handle<Component> pressedState_;
     Vec2 pressPosition_{0.0f};
     Subscription down_;
     Subscription up_;
+    Subscription move_;
 };
 
 }  // namespace engine

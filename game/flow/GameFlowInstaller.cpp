@@ -52,6 +52,7 @@ void GameFlowInstaller::InstallBindings() {
 void RegisterFlowComponents() {
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<SimpleSplash>("SimpleSplash");
+    registry.Register<FadingSplash>("FadingSplash");
     registry.Register<LoadingAnimation>("LoadingAnimation");
     registry.Register<BuildVersionView>("BuildVersionView");
     registry.Register<InitialSplash>("InitialSplash");

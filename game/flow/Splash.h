@@ -4,6 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class CanvasGroup;
+}
 
 namespace game::flow {
 
@@ -20,6 +25,24 @@ class SimpleSplash : public SplashView {
 public:
     void Show(std::function<void()> onComplete, float duration) override;
     void Remove(std::function<void()> onComplete, float duration) override;
+};
+
+/// Fades its object in and out through a `CanvasGroup` on it (added by `Init` when missing):
+/// `Show` activates it and fades it in over `duration` seconds, `Remove` fades it out over
+/// `duration`, then deactivates it; each calls back when done. The fades run on real time,
+/// so a paused game does not hold them, and a fading-out splash lets the pointer through.
+class FadingSplash : public SplashView {
+public:
+    void Init() override;
+    void Show(std::function<void()> onComplete, float duration) override;
+    void Remove(std::function<void()> onComplete, float duration) override;
+
+private:
+    void FadeTo(float alpha, float duration, std::function<void()> onComplete);
+    engine::Routine Fade(float alpha, float duration, std::function<void()> onComplete);
+    engine::CanvasGroup& Group();
+
+    engine::RoutineHandle fade_;
 };
 
 class ISplash {

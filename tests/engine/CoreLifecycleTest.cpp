@@ -381,6 +381,33 @@ TEST_F(LookupTest, InParentSearchesUpwardsAndSkipsInactive) {
     EXPECT_EQ(leafOther->GetComponent<Marker>()->id, 3);
 }
 
+/// A second base after `Component`, so its pointer differs from the component's.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+struct TaggedMarker : engine::Component, Tagged {};
+
+// Remembered answers follow every change of the component list.
+TEST_F(LookupTest, GetComponentFollowsAddsAndDestroys) {
+    EXPECT_EQ(side->GetComponent<Marker>(), nullptr);
+    auto* added = side->AddComponent<Marker>(4);
+    EXPECT_EQ(side->GetComponent<Marker>(), added) << "a remembered miss outlives an add";
+    EXPECT_EQ(side->GetComponent<Other>(), sideOther);
+
+    auto* tagged = side->AddComponent<TaggedMarker>();
+    Tagged* asBase = side->GetComponent<Tagged>();
+    ASSERT_EQ(asBase, static_cast<Tagged*>(tagged));
+    EXPECT_EQ(side->GetComponent<Tagged>()->tag, 7) << "a remembered answer keeps its cast";
+
+    world.Destroy(added);
+    EXPECT_EQ(side->GetComponent<Marker>(), added) << "destroyed at the end of the frame";
+    world.ProcessDestroys();
+    EXPECT_EQ(side->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(side->GetComponent<Other>(), sideOther);
+    EXPECT_EQ(side->GetComponent<Tagged>(), asBase);
+}
+
 TEST_F(LookupTest, FindByName) {
     EXPECT_EQ(world.Find("leaf"), leaf);
     EXPECT_EQ(world.Find("root"), root);

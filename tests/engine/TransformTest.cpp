@@ -193,6 +193,42 @@ TEST_F(TransformTest, SiblingOrder) {
     EXPECT_EQ(parent.GetSiblingIndex(), 1u);
 }
 
+// Roots leave holes when destroyed or reparented; the order, the indices and the count stay
+// those of the live roots through every squeeze.
+TEST_F(TransformTest, RootOrderSurvivesRemovalsAndSqueezes) {
+    engine::Scene& scene = *world.ActiveScene();
+    std::vector<engine::GameObject*> roots;
+    for (int i = 0; i < 8; ++i)
+        roots.push_back(world.CreateObject("r" + std::to_string(i)));
+    auto rootNames = [&] {
+        std::vector<std::string> out;
+        for (const auto& root : scene.Roots())
+            out.push_back(root->GetName());
+        return out;
+    };
+    world.Destroy(roots[1]);
+    world.Destroy(roots[4]);
+    world.ProcessDestroys();
+    roots[6]->GetTransform().SetParent(&roots[0]->GetTransform());
+    EXPECT_EQ(rootNames(), (std::vector<std::string>{"r0", "r2", "r3", "r5", "r7"}));
+    EXPECT_EQ(scene.Roots().size(), 5u);
+    EXPECT_EQ(roots[5]->GetTransform().GetSiblingIndex(), 3u);
+
+    for (int i : {0, 2, 3})
+        world.Destroy(roots[i]);
+    world.ProcessDestroys();
+    world.CreateObject("late");  // more holes than roots: this add squeezes them out
+    roots[6] = nullptr;
+    EXPECT_EQ(rootNames(), (std::vector<std::string>{"r5", "r7", "late"}));
+    roots[7]->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(rootNames(), (std::vector<std::string>{"r7", "r5", "late"}));
+    EXPECT_EQ(world.Find("late")->GetTransform().GetSiblingIndex(), 2u);
+    world.Destroy(world.Find("late"));
+    world.ProcessDestroys();
+    EXPECT_EQ(scene.Roots().back(), roots[5]);
+    EXPECT_EQ(world.ObjectCount(), 2u);
+}
+
 TEST_F(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
     struct Case {
         Vec3 from;

@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/flow/Splash.h"
@@ -46,8 +47,14 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
     auto splash = std::dynamic_pointer_cast<game::flow::Splash>(
         host_->AppContainer()->Resolve<game::flow::ISplash>());
     ASSERT_NE(splash->View(), nullptr);
-    EXPECT_FALSE(splash->View()->GetGameObject().ActiveSelf())
-        << "the simple splash is hidden at once";
+    engine::GameObject& view = splash->View()->GetGameObject();
+    ASSERT_NE(dynamic_cast<game::flow::FadingSplash*>(splash->View()), nullptr);
+    EXPECT_TRUE(view.ActiveSelf()) << "the loader's splash fades out, it does not vanish";
+    host_->Step(0.45);
+    EXPECT_NEAR(view.GetComponent<engine::CanvasGroup>()->alpha, 0.5f, 0.02f);
+    host_->Step(0.45);
+    host_->Step(1.0 / 60.0);
+    EXPECT_FALSE(view.ActiveSelf()) << "hidden once the 0.9 s fade is over";
     for (const auto& entry : log_.Sink().Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }

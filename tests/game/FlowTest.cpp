@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/corvane/commands/BindSignalToCommand.h"
 #include "framework/corvane/commands/FromResourceSettings.h"
@@ -67,6 +68,20 @@ protected:
         Frames(1);
     }
     void Frames(int n, double dt = 0.05) { engine_.Advance(dt, n); }
+    /// A hidden object with splash view `View`, and "Go" bound to init the splash, remove it
+    /// and mark; the container is built.
+    template <typename View>
+    engine::GameObject* HiddenSplash() {
+        auto* object = engine_.GetWorld().CreateObject("splash");
+        object->AddComponent<View>();
+        object->SetActive(false);
+        corvane::commands::BindSignalToCommand<Go>(container_)
+            .To<InitSplashCommand>()
+            .To<RemoveSplashCommand>()
+            .To<Mark>();
+        container_.Build();
+        return object;
+    }
 
     engine::ScopedLogCapture log_;
     engine::Engine engine_;
@@ -123,20 +138,55 @@ TEST_F(FlowTest, MissingSplashViewStopsTheSequenceAtItsFirstStep) {
 }
 
 TEST_F(FlowTest, SimpleSplashShowsAndHidesAtOnceAndRemoveFinishesWithoutWaiting) {
-    auto* object = engine_.GetWorld().CreateObject("splash");
-    object->AddComponent<SimpleSplash>();
-    object->SetActive(false);
-    corvane::commands::BindSignalToCommand<Go>(container_)
-        .To<InitSplashCommand>()
-        .To<RemoveSplashCommand>()
-        .To<Mark>();
-    container_.Build();
+    engine::GameObject* object = HiddenSplash<SimpleSplash>();
     container_.Resolve<ISplash>()->Init();
     container_.Resolve<ISplash>()->Show(0.5f);
     EXPECT_TRUE(object->ActiveSelf());
     bus_->Fire(Go{});
     EXPECT_FALSE(object->ActiveSelf());
     EXPECT_EQ(journal_.lines, (std::vector<std::string>{"mark"}));
+}
+
+// The loader's splash: the removal the start-up gives it (0.9 s) is a fade of that length, on
+// real time, after which the splash is hidden and calls back once.
+TEST_F(FlowTest, FadingSplashFadesOutOverTheRemovalsDurationThenHidesAndCallsBack) {
+    engine::GameObject* object = HiddenSplash<FadingSplash>();
+    auto splash = container_.Resolve<ISplash>();
+    splash->Init();
+    auto* group = object->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr) << "Init adds the group it fades";
+    int shown = 0;
+    splash->Show([&] { ++shown; }, 0.5f);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(group->alpha, 0.0f);
+    Frames(5);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4f);
+    Frames(5);
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(shown, 1);
+
+    engine_.GetTime().timeScale = 0.0f;  // a paused game does not hold the fade
+    bus_->Fire(Go{});
+    EXPECT_EQ(journal_.lines, (std::vector<std::string>{"mark"})) << "removal does not wait";
+    EXPECT_FALSE(group->blocksRaycasts) << "the game below takes the pointer at once";
+    Frames(9);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-4f);
+    EXPECT_TRUE(object->ActiveSelf());
+    int removed = 0;
+    splash->Remove([&] { ++removed; }, 0.9f);  // a second removal takes over the first
+    Frames(8);
+    EXPECT_TRUE(object->ActiveSelf());
+    Frames(1);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(removed, 1);
+    Frames(5);
+    EXPECT_EQ(removed, 1);
+
+    splash->Show(0.0f);
+    EXPECT_EQ(group->alpha, 1.0f) << "no duration shows at once";
+    splash->Remove([&] { ++removed; }, 0.0f);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(removed, 2);
 }
 
 TEST_F(FlowTest, QueuedActionsRunOnceAtTheAnnouncementInOrderLaterOnesAtOnce) {

@@ -1,7 +1,6 @@
 #include "framework/corvane/configs/RemoteConfigService.h"
 
 #include <chrono>
-#include <mutex>
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -25,14 +24,10 @@ struct RemoteConfigSettings {
     }
 };
 
-std::mutex& UrlMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::string& UrlOverride() {
-    static std::string url;
-    return url;
-}
+/// The command line's address for one engine; empty uses the settings asset.
+struct UrlOverride {
+    std::string url;
+};
 
 double Now() {
     using namespace std::chrono;
@@ -221,17 +216,15 @@ void RemoteConfigService::SaveCacheFile(const State& state) {
     }
 }
 
-void RemoteConfigService::SetDefaultUrl(std::string url) {
-    std::lock_guard lock(UrlMutex());
-    UrlOverride() = std::move(url);
+void RemoteConfigService::SetDefaultUrl(engine::Engine& engine, std::string url) {
+    engine.Local<UrlOverride>().url = std::move(url);
 }
 
 std::string RemoteConfigService::DefaultUrl() {
-    {
-        std::lock_guard lock(UrlMutex());
-        if (!UrlOverride().empty())
-            return UrlOverride();
-    }
+    engine::Engine* engine = engine::Engine::TryGet();
+    if (const UrlOverride* set = engine ? engine->FindLocal<UrlOverride>() : nullptr;
+        set != nullptr && !set->url.empty())
+        return set->url;
     const char* path = "Settings/RemoteConfigSettings";
     if (!engine::Resources::Exists(path))
         return {};

@@ -11,6 +11,10 @@
 #include "engine/async/Task.h"
 #include "engine/core/Subscription.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace corvane::configs {
 
 /// A failed remote fetch; `Code()` is the transfer error code or the HTTP status.
@@ -59,8 +63,8 @@ public:
     /// The instance for `--config-url` or the settings asset; throws `RemoteConfigError` for
     /// an unusable address; null when none is set.
     static std::shared_ptr<RemoteConfigService> CreateDefaultInstance();
-    /// Process-wide address override (the command line); empty uses the settings asset.
-    static void SetDefaultUrl(std::string url);
+    /// `engine`'s address override (the command line); empty uses the settings asset.
+    static void SetDefaultUrl(engine::Engine& engine, std::string url);
     static std::string DefaultUrl();
 
     /// The blocking GET of `options.url`: key → text. Throws `RemoteConfigError`.

@@ -1,5 +1,6 @@
 #include "framework/corvane/core/CoreInstaller.h"
 
+#include "engine/core/Engine.h"
 #include "engine/di/SignalBus.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/corvane/core/DebugOptions.h"
@@ -16,7 +17,11 @@ void CoreInstaller::InstallBindings() {
         .AsSingle();
     container.Bind<DebugOptions>().AsSingle();
     container.Resolve<engine::SignalBus>()->DeclareSignal<StartApp>();
-    if (engine::Preferences* preferences = engine::Preferences::Shared()) {
+    // The program's store ("prefs.json" in the data folder), opened by the host; tests that
+    // open none go without.
+    engine::Engine* engine = engine::Engine::TryGet();
+    if (engine::Preferences* preferences =
+            engine ? engine->FindLocal<engine::Preferences>() : nullptr) {
         container.Bind<engine::Preferences>().FromInstance(*preferences);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,33 @@ TEST_F(UiClickTest, HigherSortingOrderCanvasesTakeClicksFirst) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"overlay", "base"}));
 }
 
+// Canvases list themselves when enabled; ties still go by scene order, not by when a canvas
+// was enabled, and the persistent scene comes after the loaded ones.
+TEST_F(UiClickTest, EqualCanvasesTakeClicksInSceneOrderWhateverTheirEnableOrder) {
+    auto pixelCanvas = [&](const char* name) {
+        auto* object = world.CreateObject(name);
+        object->AddComponent<engine::Canvas>()->scaleMode =
+            engine::CanvasScaleMode::ConstantPixelSize;
+        return object;
+    };
+    auto* later = pixelCanvas("Later");
+    auto* kept = pixelCanvas("Kept");
+    world.DontDestroyOnLoad(kept);
+    ButtonAt("later", later, {100, 100});
+    ButtonAt("kept", kept, {100, 100});
+    ButtonAt("root", root, {100, 100});
+    Click({120, 120});
+    kept->SetActive(false);
+    Click({120, 120});
+    root->GetComponent<engine::Canvas>()->SetEnabled(false);
+    root->GetComponent<engine::Canvas>()->SetEnabled(true);
+    Click({120, 120});
+    world.Destroy(later);
+    world.ProcessDestroys();
+    Click({120, 120});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"kept", "later", "later", "root"}));
+}
+
 TEST_F(UiClickTest, LabelOnAButtonPassesTheClickToTheButton) {
     auto* button = ButtonAt("button", root, {100, 100});
     Box("label", &button->GetGameObject(), {100, 100}, {100, 50}, false)
@@ -149,6 +177,47 @@ TEST_F(UiClickTest, ClicksArriveFromTheInputSystem) {
     input.PressPointer({120, 120});
     input.ReleasePointer({125, 122});
     EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+}
+
+// Hover and press states from the input system's pointer, step by step.
+TEST_F(UiClickTest, ButtonsShowHoverAndPressStates) {
+    using State = engine::SelectionState;
+    engine::InputSystem input(&engine);
+    ui.Connect(input);
+    auto* button = ButtonAt("button", root, {100, 100});
+    Box("label", &button->GetGameObject(), {110, 110}, {20, 20});
+    const Vec2 over{120, 120}, away{400, 400}, onLabel{115, 115};
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        State expected;
+    };
+    const Step steps[] = {
+        {"untouched", [] {}, State::Normal},
+        {"pointer over it", [&] { input.MovePointer(over); }, State::Highlighted},
+        {"over its label", [&] { input.MovePointer(onLabel); }, State::Highlighted},
+        {"pressed", [&] { input.PressPointer(onLabel); }, State::Pressed},
+        {"dragged away while held", [&] { input.MovePointer(away); }, State::Normal},
+        {"back while held", [&] { input.MovePointer(over); }, State::Pressed},
+        {"released over it", [&] { input.ReleasePointer(over); }, State::Highlighted},
+        {"pointer gone", [&] { input.MovePointer(away); }, State::Normal},
+        {"pressed elsewhere, moved on", [&] { input.PressPointer(away), input.MovePointer(over); },
+         State::Highlighted},
+        {"switched off", [&] { button->SetInteractable(false); }, State::Disabled},
+        {"deactivated and back",
+         [&] {
+             input.ReleasePointer(over);
+             button->SetInteractable(true);
+             button->GetGameObject().SetActive(false);
+             button->GetGameObject().SetActive(true);
+         },
+         State::Normal},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(button->CurrentState(), step.expected) << step.what;
+    }
+    EXPECT_EQ(clicks, std::vector<std::string>{"button"}) << "one press and release on it";
 }
 
 TEST_F(UiClickTest, ToggleFlipsOnClickAndShowsItsCheckMark) {

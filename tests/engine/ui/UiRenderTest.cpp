@@ -118,6 +118,21 @@ TEST_F(UiRenderTest, FillChangesShowNextFrameAndClicksFollowTheLayout) {
     EXPECT_EQ(clicks, 1) << "layout follows the window's drawable size";
 }
 
+TEST_F(UiRenderTest, AButtonIsDrawnDarkerUnderThePointerAndDarkerStillWhilePressed) {
+    scenes_.LoadSceneAsync("UiShowcase", engine::LoadSceneMode::Single);
+    Frames(2, 1.0 / 60.0);
+    const float normal = At(Capture(), 140, 58).r;
+    ui_.PointerMove({160, 62});
+    const float hovered = At(Capture(), 140, 58).r;
+    ui_.PointerDown({160, 62});
+    const float pressed = At(Capture(), 140, 58).r;
+    ui_.PointerUp({160, 62});
+    ui_.PointerMove({5, 5});
+    EXPECT_NEAR(At(Capture(), 140, 58).r, normal, 0.01f) << "back to normal";
+    EXPECT_NEAR(hovered, normal * 0.9f, 0.02f);
+    EXPECT_NEAR(pressed, normal * 0.78f, 0.02f);
+}
+
 TEST_F(UiRenderTest, SpritesAreTintedByTheImageColour) {
     const auto root = std::filesystem::temp_directory_path() / "bowhold-ui-render-sprite";
     std::filesystem::create_directories(root / "UI");

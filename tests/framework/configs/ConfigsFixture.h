@@ -111,16 +111,14 @@ private:
 class ConfigsHarness {
 public:
     explicit ConfigsHarness(std::string remoteUrl = {}, bool cacheEnabled = false)
-        : previousRoot_(engine::Resources::Root()) {
+        : previousRoot_(engine::Resources::Root()), remoteUrl_(std::move(remoteUrl)) {
         engine::Resources::SetRoot((folder_.Path() / "assets").string());
         WriteText(folder_.Path() / "assets/Settings/CacheSettings.json",
                   std::string("{\"isCacheEnabled\": ") + (cacheEnabled ? "true" : "false") + "}");
-        corvane::configs::RemoteConfigService::SetDefaultUrl(std::move(remoteUrl));
     }
     ~ConfigsHarness() {
         container_.reset();
         engine_.reset();
-        corvane::configs::RemoteConfigService::SetDefaultUrl({});
         engine::Resources::SetRoot(previousRoot_);
     }
 
@@ -139,6 +137,7 @@ public:
         options.version = version;
         options.persistentDataPath = DataFolder().string();
         engine_ = std::make_unique<engine::Engine>(std::move(options));
+        corvane::configs::RemoteConfigService::SetDefaultUrl(*engine_, remoteUrl_);
         container_ = std::make_unique<engine::Container>();
         preferences_ = std::make_shared<engine::Preferences>(DataFolder() / "prefs.json");
         container_->Bind<engine::Preferences>().FromInstance(preferences_);
@@ -187,6 +186,7 @@ public:
 private:
     TempFolder folder_;
     std::string previousRoot_;
+    std::string remoteUrl_;
     corvane::configs::ConfigsModuleInstaller installer_;
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<engine::Preferences> preferences_;
