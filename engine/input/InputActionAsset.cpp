@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/InputError.h"
+#include "engine/io/TextDepth.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ void ReadMap(InputActionAsset& asset, const json& map) {
 }  // namespace
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text) {
+    // Reading the maps copies parts of the document, and copying recurses.
+    if (std::optional<std::string> deep = JsonTooDeep(text))
+        throw InputError("Input actions: " + *deep);
     json doc = json::parse(text, nullptr, false, true);
     if (doc.is_discarded() || !doc.is_object())
         throw InputError("Input actions: malformed JSON");

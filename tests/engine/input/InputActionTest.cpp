@@ -250,6 +250,14 @@ TEST(InputAssetTest, MissingMapsActionsAndBadTextFail) {
         engine::InputActionAsset::FromJson(
             R"({"maps":[{"name":"M","bindings":[{"path":"<Mouse>/leftButton","action":"X"}]}]})"),
         engine::InputError);
+    const std::string deep =
+        R"({"maps":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    try {
+        engine::InputActionAsset::FromJson(deep);
+        ADD_FAILURE() << "deeply nested input actions were accepted";
+    } catch (const engine::InputError& e) {
+        EXPECT_STREQ(e.what(), "Input actions: nested deeper than 64 levels at byte 71");
+    }
     engine::ScopedLogCapture log;
     InputAction action("A", engine::InputActionType::Button);
     action.AddBinding("<Gamepad>/buttonSouth");
