@@ -1,6 +1,8 @@
 #include "framework/corvane/saves/IncrementalSaveConverter.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +12,13 @@
 namespace corvane::saves {
 
 int ReadSerializationVersion(const SaveJson& version) {
-    if (version.is_number_integer())
-        return version.get<int>();
+    if (version.is_number_unsigned()) {
+        if (const auto value = version.get<uint64_t>(); std::in_range<int>(value))
+            return static_cast<int>(value);
+    } else if (version.is_number_integer()) {
+        if (const auto value = version.get<int64_t>(); std::in_range<int>(value))
+            return static_cast<int>(value);
+    }
     if (version.is_string()) {
         const auto& text = version.get_ref<const std::string&>();
         try {

@@ -113,6 +113,10 @@ TEST_F(SaveParserTest, UnreadableDocumentsFailWithTheirReason) {
          "Not a date-time: 2024-05-01T-1:30:00Z"},
         {R"({"header": {"saveDate": "2024-05-01T10:30:00+-1:00", "serializationVersion": 8}})",
          "Not a date-time: 2024-05-01T10:30:00+-1:00"},
+        {R"({"header": {"saveDate": {"$date": 1}, "serializationVersion": 4294967304}})",
+         "Save header has a bad serializationVersion: 4294967304"},
+        {R"({"header": {"saveDate": {"$date": 1}, "serializationVersion": -4294967288}})",
+         "Save header has a bad serializationVersion: -4294967288"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadError(c.json), c.error) << c.json;
