@@ -136,8 +136,9 @@ void UiSystem::Hover(GameObject* hit) {
     hovered_ = now;
     if (before != nullptr)
         StateOf(before)->OnPointerExit();
-    if (now != nullptr)
-        StateOf(now)->OnPointerEnter();
+    // Handlers may destroy controls at once; the handle tells whether `now` is still there.
+    if (Component* entered = hovered_.Get())
+        StateOf(entered)->OnPointerEnter();
 }
 
 void UiSystem::PointerMove(const Vec2& screen) {
@@ -146,8 +147,10 @@ void UiSystem::PointerMove(const Vec2& screen) {
 
 void UiSystem::PointerDown(const Vec2& screen) {
     GameObject* hit = Raycast(screen);
+    // Found before any handler runs: one may destroy `hit`.
+    Handle<Component> clickable(HandlerOf<IPointerClickHandler>(hit));
     Hover(hit);
-    pressed_ = HandlerOf<IPointerClickHandler>(hit);
+    pressed_ = clickable.Get();
     pressPosition_ = screen;
     pressedState_ = hovered_;
     if (Component* state = pressedState_.Get())
@@ -156,13 +159,14 @@ void UiSystem::PointerDown(const Vec2& screen) {
 
 void UiSystem::PointerUp(const Vec2& screen) {
     GameObject* hit = Raycast(screen);
+    Handle<Component> released(HandlerOf<IPointerClickHandler>(hit));
     Hover(hit);
     if (Component* state = pressedState_.Get())
         StateOf(state)->OnPointerUp();
     pressedState_.Reset();
     Component* pressed = pressed_.Get();
     pressed_.Reset();
-    if (pressed == nullptr || HandlerOf<IPointerClickHandler>(hit) != pressed)
+    if (pressed == nullptr || released.Get() != pressed)
         return;
     dynamic_cast<IPointerClickHandler*>(pressed)->OnPointerClick({screen, pressPosition_});
 }

@@ -220,6 +220,39 @@ TEST_F(UiClickTest, ButtonsShowHoverAndPressStates) {
     EXPECT_EQ(clicks, std::vector<std::string>{"button"}) << "one press and release on it";
 }
 
+/// A control that destroys its object at once from one of its pointer callbacks.
+class Vanishing : public engine::Component,
+                  public engine::IPointerClickHandler,
+                  public engine::IPointerStateHandler {
+public:
+    std::string on;
+    int* clicks = nullptr;
+
+    void OnPointerClick(const engine::PointerEventData&) override { ++*clicks; }
+    void OnPointerEnter() override { Vanish("enter"); }
+    void OnPointerExit() override { Vanish("exit"); }
+    void OnPointerDown() override { Vanish("down"); }
+    void OnPointerUp() override { Vanish("up"); }
+
+private:
+    void Vanish(const char* event) {
+        if (on == event)
+            GetGameObject().GetWorld().DestroyImmediate(&GetGameObject());
+    }
+};
+
+TEST_F(UiClickTest, AControlDestroyedByItsOwnPointerCallbackIsNotClicked) {
+    for (const char* event : {"enter", "down", "up"}) {
+        int clicks = 0;
+        auto* control = Box(event, root, {100, 100}, {100, 50})->AddComponent<Vanishing>();
+        control->on = event;
+        control->clicks = &clicks;
+        Click({120, 120});
+        EXPECT_EQ(world.Find(event), nullptr) << event;
+        EXPECT_EQ(clicks, 0) << event;
+    }
+}
+
 TEST_F(UiClickTest, ToggleFlipsOnClickAndShowsItsCheckMark) {
     auto* object = Box("toggle", root, {100, 100}, {50, 50});
     auto* check =
