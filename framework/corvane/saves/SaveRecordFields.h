@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "framework/corvane/saves/SaveFieldChecks.h"
 #include "framework/corvane/saves/SaveRecordTypes.h"
+#include "framework/corvane/saves/SaveText.h"
 
 // How save records become JSON and back; include where records are registered. A record
 // (declared with only "SaveComponent.h" and "SaveFieldChecks.h") lists its fields once, in the
@@ -157,8 +158,8 @@ public:
             return;
         }
         engine::Log::Warning(engine::Format("Save value {0} = {1} is not valid ({2}), using {3}",
-                                            path + failure->suffix, found->dump(), failure->problem,
-                                            Encode(record_.*member).dump()));
+                                            path + failure->suffix, ShownValue(*found),
+                                            failure->problem, Encode(record_.*member).dump()));
     }
 
     /// Record checks run once every field is read (`Apply`).

@@ -164,7 +164,15 @@ TEST_F(SaveRecordsTest, MapsAndRecordChecksFallBackToDefaultsWithTheProblemInThe
         EXPECT_EQ(read.levels.size(), c.levels) << c.name;
         EXPECT_EQ(read.selected, c.selected) << c.name;
         EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Warning, c.warning)) << c.name;
-    }
+    }  // A large stored value is cut in the warning, not copied into the log whole.
+    SaveJson many = {{"levels", SaveJson::object()}};
+    for (int i = 0; i < 1000; ++i)
+        many["levels"]["level" + std::to_string(i)] = i == 999 ? -1 : 1;
+    log_.Sink().Clear();
+    EXPECT_TRUE(Read<Upgrades>(many).levels.empty());
+    const std::vector<engine::LogEntry> entries = log_.Sink().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_LT(entries[0].message.size(), 300u) << entries[0].message.substr(0, 300);
 }
 
 TEST_F(SaveRecordsTest, ValuesOfTheWrongShapeFailTheRecordNamingTheField) {
