@@ -149,10 +149,11 @@ void RenderSystem::Flatten() {
         if (pending.IsEmpty())
             continue;
         auto first = static_cast<uint32_t>(frame_.instances.size());
-        auto count = [&](int g) { return static_cast<uint32_t>(pending.groups[g].size()); };
+        const auto& groups = pending.groups;
+        auto count = [&groups](int g) { return static_cast<uint32_t>(groups[g].size()); };
         DrawBatch batch{pending.mesh,        key.material,     key.subMesh,        first,
                         count(0) + count(1), first + count(0), count(1) + count(2)};
-        for (const auto& group : pending.groups)
+        for (const auto& group : groups)
             frame_.instances.insert(frame_.instances.end(), group.begin(), group.end());
         stats_.instances += batch.instanceCount;
         frame_.batches.push_back(std::move(batch));

@@ -23,7 +23,7 @@ void SaveConverter::ConvertToLatest(SaveJson& json) const {
             continue;
         engine::Log::Info(engine::Format(
             "Using <color=yellow>{0}</color> to convert save into <color=green>{1}</color> version",
-            engine::TypeName(typeid(*converter)), converter->GoalVersion()));
+            engine::TypeName(engine::DynamicType(converter)), converter->GoalVersion()));
         converter->Convert(json);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
 #include "framework/corvane/saves/SaveRecordTypes.h"
 
@@ -14,10 +15,10 @@ void SaveInjector::AutoRegisterSaves() {
     std::string report = "Register saves:\n";
     for (const SaveRecordType& type : types_.All()) {
         auto injector = type.makeInjector();
-        const std::type_index injectorType = typeid(*injector);
+        const std::type_index injectorType = engine::DynamicType(injector);
         bool duplicate = false;
         for (const auto& existing : injectors_)
-            duplicate = duplicate || std::type_index(typeid(*existing)) == injectorType;
+            duplicate = duplicate || engine::DynamicType(existing) == injectorType;
         if (duplicate) {
             engine::Log::Error(
                 engine::Format("trying to add duplicate injector: {0}, ignoring", type.typeName));

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/di/TypeName.h"
 #include "engine/log/Log.h"
 #include "framework/corvane/saves/IncrementalSaveConverter.h"
 #include "framework/corvane/saves/SaveDate.h"
@@ -50,7 +51,7 @@ SaveJson SaveParser::ToJson(const SaveModel& saveModel) const {
     for (const auto& record : saveModel.Components) {
         if (record == nullptr)
             continue;
-        if (const SaveRecordType* type = types_.FindByType(typeid(*record)))
+        if (const SaveRecordType* type = types_.FindByType(engine::DynamicType(record)))
             document[type->name] = type->write(*record);
     }
     return document;
