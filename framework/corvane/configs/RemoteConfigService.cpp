@@ -134,6 +134,10 @@ std::map<std::string, std::string> RemoteConfigService::Download(const RemoteCon
     return ParseBody(transfer.body);
 }
 
+std::map<std::string, std::string> RemoteConfigService::ParseAnswer(const std::string& body) {
+    return ParseBody(body);
+}
+
 engine::Task<void> RemoteConfigService::FetchAsync(double cacheExpirationSeconds) {
     // A fetch time in the future (a clock set back, an edited file) counts as expired.
     const double age = Now() - state_->fetchedAt;

@@ -70,6 +70,8 @@ public:
     /// The blocking GET of `options.url`: key → text. Throws `RemoteConfigError`.
     static std::map<std::string, std::string> Download(const RemoteConfigOptions& options,
                                                        const std::atomic<bool>& cancel);
+    /// The answer's body, a JSON object of texts: key → text. Throws `RemoteConfigError`.
+    static std::map<std::string, std::string> ParseAnswer(const std::string& body);
 
 private:
     struct State {
