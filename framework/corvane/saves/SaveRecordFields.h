@@ -165,7 +165,7 @@ public:
     /// Record checks run once every field is read (`Apply`).
     template <typename Fn>
     void Check(std::string_view name, Fn check) {
-        checks_.push_back([name, check](const T& record) { return check(record); });
+        checks_.push_back([check](const T& record) { return check(record); });
         checkNames_.push_back(name);
     }
 
