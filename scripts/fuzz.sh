@@ -51,7 +51,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_
 regressions=("$root/fuzz/regressions/$target"/*)
 if [ -e "${regressions[0]}" ]; then
     if ! "$binary" -timeout=10 "${regressions[@]}" > "$log" 2>&1; then
-        grep -E "==ERROR|==fuzz==|runtime error|SUMMARY|Running:" "$log" | head -n 20 >&2 || true
+        grep -aE "==ERROR|==fuzz==|runtime error|SUMMARY|Running:" "$log" | head -n 20 >&2 || true
         echo "fuzz_$target: a kept regression input fails again; full output: $log" >&2
         exit 1
     fi
@@ -63,12 +63,15 @@ started=$SECONDS
     > "$log" 2>&1 || status=$?
 
 if [ "$status" -ne 0 ]; then
-    grep -E "==ERROR|==fuzz==|runtime error|SUMMARY|Test unit written|deadly signal" "$log" | head -n 20 >&2 || true
+    grep -aE "==ERROR|==fuzz==|runtime error|SUMMARY|Test unit written|deadly signal" "$log" | head -n 20 >&2 || true
     echo "fuzz_$target FAILED (exit $status); full output: $log" >&2
 fi
 # libFuzzer's closing figures.
 execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
 speed="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)"
-last="$(grep -E '^#[0-9]+' "$log" | tail -n 1)"
-echo "fuzz_$target: ${execs:-?} executions in $((SECONDS - started)) s (${speed:-?}/s); last stats: ${last:-none}"
+last="$(grep -aE '^#[0-9]+' "$log" | tail -n 1)"
+figure() { sed -n "s/.* $1: \([^ ]*\).*/\1/p" <<< "$last"; }
+echo "fuzz_$target: ${execs:-?} executions in $((SECONDS - started)) s (${speed:-?}/s)," \
+    "coverage $(figure cov) edges, $(figure ft) features, corpus $(figure corp)"
+echo "  last stats: ${last:-none}"
 exit "$status"
