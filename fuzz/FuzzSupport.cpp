@@ -25,10 +25,25 @@ std::string CurrentExceptionType() {
     return readable;
 }
 
-void RemoveScratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(ScratchFolder(), ignored);
-}
+/// Owns the scratch folder; removes it when the process ends.
+struct Scratch {
+    std::filesystem::path folder;
+    Scratch() {
+        std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "bowhold-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("bowhold fuzz: cannot make a scratch folder");
+            std::abort();
+        }
+        folder = pattern;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
 
 }  // namespace
 
@@ -89,19 +104,8 @@ void Check(bool condition, std::string_view what) {
 }
 
 const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                         ? std::filesystem::path("/dev/shm")
-                                         : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "bowhold-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("bowhold fuzz: cannot make a scratch folder");
-            std::abort();
-        }
-        std::atexit(RemoveScratch);
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    static const Scratch scratch;
+    return scratch.folder;
 }
 
 std::filesystem::path WriteScratch(const std::string& name, std::span<const uint8_t> bytes) {
