@@ -40,9 +40,7 @@ bool InputBinding::MatchesGroup(const std::string& mask) const {
 InputAction::InputAction(std::string name, InputActionType type, std::string interactions)
     : name_(std::move(name)), type_(type), interactions_(std::move(interactions)) {}
 
-InputAction::~InputAction() {
-    std::erase(InputSystem::EnabledActions(), this);
-}
+InputAction::~InputAction() = default;
 
 InputAction& InputAction::AddBinding(std::string path, std::string interactions,
                                      std::string groups) {
@@ -80,12 +78,13 @@ bool InputAction::BindingActive(size_t index) const {
 }
 
 void InputAction::Enable() {
-    if (IsEnabled())
+    // An action whose engine ended is no longer listed and enables afresh in the next one.
+    if (listing_.Listed())
         return;
     Rebuild();
     phase_ = InputActionPhase::Waiting;
     value_ = Vec2(0.0f);
-    InputSystem::EnabledActions().push_back(this);
+    listing_.Join(InputSystem::EnabledActionList());
     if (InputSystem* input = InputSystem::TryGet())
         CheckInitialState(input->Now());
 }
@@ -93,7 +92,7 @@ void InputAction::Enable() {
 void InputAction::Disable() {
     if (!IsEnabled())
         return;
-    std::erase(InputSystem::EnabledActions(), this);
+    listing_.Leave();
     phase_ = InputActionPhase::Disabled;
     value_ = Vec2(0.0f);
     Rebuild();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/TrackedList.h"
 #include "engine/input/InputControl.h"
 
 namespace engine {
@@ -118,6 +119,7 @@ private:
     InputActionMap* map_ = nullptr;
     InputActionPhase phase_ = InputActionPhase::Disabled;
     Vec2 value_{0.0f};
+    TrackedList<InputAction>::Entry listing_{*this};
 };
 
 }  // namespace engine

@@ -92,11 +92,12 @@ InputSystem* InputSystem::TryGet() {
     return current;
 }
 
-std::vector<InputAction*>& InputSystem::EnabledActions() {
-    struct Enabled {
-        std::vector<InputAction*> actions;
-    };
-    return EngineLocal<Enabled>().actions;
+const std::vector<InputAction*>& InputSystem::EnabledActions() {
+    return EnabledActionList().Items();
+}
+
+TrackedList<InputAction>& InputSystem::EnabledActionList() {
+    return EngineLocal<TrackedList<InputAction>>();
 }
 
 double InputSystem::Now() const {

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subscription.h"
+#include "engine/core/TrackedList.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/Key.h"
 
@@ -89,7 +90,9 @@ public:
     Event<Vec2> onPointerMove;
 
     /// Actions currently enabled in the current engine (maintained by `InputAction`).
-    static std::vector<InputAction*>& EnabledActions();
+    static const std::vector<InputAction*>& EnabledActions();
+    /// The list `EnabledActions` reads, which actions join and leave.
+    static TrackedList<InputAction>& EnabledActionList();
 
 private:
     void FeedMouseButton(const void* sdlEvent);

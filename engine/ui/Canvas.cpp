@@ -10,40 +10,25 @@ namespace engine {
 
 namespace {
 
-struct EnabledCanvases {
-    std::vector<Canvas*> list;
-};
-
-std::vector<Canvas*>& List() {
-    return EngineLocal<EnabledCanvases>().list;
+TrackedList<Canvas>& List() {
+    return EngineLocal<TrackedList<Canvas>>();
 }
 
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::Enabled() {
-    return List();
+    return List().Items();
 }
 
-// Objects dropped without callbacks (a world ending) still leave the list.
-Canvas::~Canvas() {
-    Unlist();
-}
+// Objects dropped without callbacks (a world ending) still leave the list: `listing_` does.
+Canvas::~Canvas() = default;
 
 void Canvas::OnEnable() {
-    if (!listed_)
-        List().push_back(this);
-    listed_ = true;
+    listing_.Join(List());
 }
 
 void Canvas::OnDisable() {
-    Unlist();
-}
-
-void Canvas::Unlist() {
-    if (!listed_)
-        return;
-    listed_ = false;
-    std::erase(List(), this);
+    listing_.Leave();
 }
 
 std::span<const EnumName<CanvasScaleMode>> EnumNames(CanvasScaleMode) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TrackedList.h"
 #include "engine/resources/Fields.h"
 
 namespace engine {
@@ -56,9 +57,7 @@ public:
     }
 
 private:
-    void Unlist();
-
-    bool listed_ = false;
+    TrackedList<Canvas>::Entry listing_{*this};
 };
 
 }  // namespace engine

@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ManualEngine.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderEnvironment.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 
 namespace {
@@ -52,15 +55,59 @@ INSTANTIATE_TEST_SUITE_P(
                          env.fogDensity = 0.5f;
                          engine::RenderEnvironment::Apply(env);
                      },
-                     [] { return engine::RenderEnvironment::Current().fogDensity == 0.01f; }},
-        LeftoverCase{"EnabledInputAction",
-                     [] {
-                         // Outlives its engine, as a forgotten action of a test would.
-                         static engine::InputAction kept("Kept", engine::InputActionType::Button);
-                         kept.Enable();
-                     },
-                     [] { return engine::InputSystem::EnabledActions().empty(); }}),
+                     [] { return engine::RenderEnvironment::Current().fogDensity == 0.01f; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Entries of the enabled lists outlive the engine they joined under; each must leave the list
+// it joined, not the current engine's, and the dead engine's list must forget them (ASan shows
+// a use after free otherwise).
+TEST(EngineLocal, AnInputActionThatOutlivesItsEngineLeavesNoEntryInTheNext) {
+    auto action = std::make_unique<engine::InputAction>("Kept", engine::InputActionType::Button);
+    {
+        engine::Engine first(enginetest::ManualOptions());
+        action->Enable();
+        ASSERT_EQ(engine::InputSystem::EnabledActions().size(), 1u);
+    }
+    engine::Engine second(enginetest::ManualOptions());
+    EXPECT_TRUE(engine::InputSystem::EnabledActions().empty());
+    engine::InputAction other("Other", engine::InputActionType::Button);
+    other.Enable();
+    action->Enable();
+    EXPECT_EQ(engine::InputSystem::EnabledActions().size(), 2u) << "enables afresh";
+    action.reset();
+    EXPECT_EQ(engine::InputSystem::EnabledActions(), std::vector<engine::InputAction*>{&other});
+}
+
+TEST(EngineLocal, ACanvasLeavesTheListItJoinedNotTheCurrentEnginesOne) {
+    engine::Time time;
+    auto world = std::make_unique<engine::World>(time);
+    world->CreateObject("Canvas")->AddComponent<engine::Canvas>();
+    ASSERT_EQ(engine::Canvas::Enabled().size(), 1u) << "joins the list of code without engine";
+    {
+        engine::Engine current(enginetest::ManualOptions());
+        world.reset();
+    }
+    EXPECT_TRUE(engine::Canvas::Enabled().empty());
+}
+
+TEST(EngineLocal, ACanvasOfAWorldThatOutlivesItsEngineJoinsTheNextWhenEnabledAgain) {
+    engine::Time time;
+    auto world = std::make_unique<engine::World>(time);
+    engine::GameObject* object = nullptr;
+    {
+        engine::Engine first(enginetest::ManualOptions());
+        object = world->CreateObject("Canvas");
+        object->AddComponent<engine::Canvas>();
+    }
+    engine::Engine second(enginetest::ManualOptions());
+    EXPECT_TRUE(engine::Canvas::Enabled().empty());
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(engine::Canvas::Enabled(),
+              std::vector<engine::Canvas*>{object->GetComponent<engine::Canvas>()});
+    world.reset();
+    EXPECT_TRUE(engine::Canvas::Enabled().empty());
+}
 
 TEST(EngineLocal, IsMadeOnFirstUseAndReplacedWhole) {
     struct Counter {
