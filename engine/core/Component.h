@@ -13,6 +13,35 @@ class Routine;
 class RoutineHandle;
 class Container;
 
+namespace detail {
+/// A member `Inject` the injector can take the address of: one function, not a template.
+template <typename T>
+concept HasInject = requires {
+    &T::Inject;
+};
+
+struct InjectProbe {
+    int Inject;
+};
+template <typename T>
+struct InjectProbed : T, InjectProbe {};
+/// T has a member named `Inject` of any kind (overloads and templates too): the probe's own
+/// `Inject` is then ambiguous. A final class cannot be probed and is taken at its word.
+template <typename T>
+concept NamesInject = std::is_class_v<T> && !std::is_final_v<T> && !requires {
+    &InjectProbed<T>::Inject;
+};
+/// Whether T is injected through its `Inject`; refuses a T whose `Inject` the injector would
+/// otherwise pass over in silence. The container's own `Inject` is the injector, not a hook.
+template <typename T>
+constexpr bool UsesInject() {
+    static_assert(HasInject<T> || !NamesInject<T> || std::is_base_of_v<Container, T>,
+                  "Inject must be one non-template member function: an overloaded or template "
+                  "Inject cannot be injected");
+    return HasInject<T>;
+}
+}  // namespace detail
+
 /// Behaviour attached to a `GameObject`. The engine calls, in this order:
 ///
 ///   Awake       once, when the object is first active in the hierarchy (at creation, or for an
@@ -117,7 +146,7 @@ inline Component::Injector registeredInjector = nullptr;
 
 template <typename T>
 constexpr Component::Kind Component::KindOf() {
-    if constexpr (requires { &T::Inject; })
+    if constexpr (detail::UsesInject<T>())
         return {CallbacksOf<T>(), &detail::registeredInjector<T>};
     else
         return {CallbacksOf<T>(), nullptr};

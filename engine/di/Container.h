@@ -95,11 +95,6 @@ struct Binding {
 };
 
 template <typename T>
-concept HasInject = requires {
-    &T::Inject;
-};
-
-template <typename T>
 concept DeclaresInterfaces = requires {
     typename T::Interfaces;
 };
@@ -231,7 +226,7 @@ public:
     /// Calls `obj.Inject(...)` with resolved arguments (nothing when T has no `Inject`).
     template <typename T>
     void Inject(T& obj, const ExtraArgs* extras = nullptr) {
-        if constexpr (detail::HasInject<T>)
+        if constexpr (detail::UsesInject<T>())
             CallInject(obj, &T::Inject, extras);
     }
     /// Creates a T with its constructor's dependencies (or its default constructor) and

@@ -12,6 +12,30 @@ namespace {
 
 using engine::Container;
 
+// An `Inject` the injector cannot take the address of is found anyway, so it is refused at
+// compile time instead of being passed over.
+struct NoInject {};
+struct PlainInject {
+    void Inject(int) {}
+};
+struct OverloadedInject {
+    void Inject(int) {}
+    void Inject(double) {}
+};
+struct TemplateInject {
+    template <typename T>
+    void Inject(T) {}
+};
+struct InheritedOverloads : OverloadedInject {};
+static_assert(!engine::detail::NamesInject<NoInject> && !engine::detail::HasInject<NoInject>);
+static_assert(engine::detail::NamesInject<PlainInject> && engine::detail::HasInject<PlainInject>);
+static_assert(engine::detail::NamesInject<OverloadedInject> &&
+              !engine::detail::HasInject<OverloadedInject>);
+static_assert(engine::detail::NamesInject<TemplateInject> &&
+              !engine::detail::HasInject<TemplateInject>);
+static_assert(engine::detail::NamesInject<InheritedOverloads> &&
+              !engine::detail::HasInject<InheritedOverloads>);
+
 struct IClockSource {
     virtual ~IClockSource() = default;
     virtual int Now() const = 0;
