@@ -222,19 +222,25 @@ void TerminalSink::Write(const LogEntry& entry) {
 }
 
 FileSink::FileSink(const std::string& path, size_t maxBytes)
-    : file_(std::make_unique<RotatingFile>(path, maxBytes)) {
+    : file_(std::make_unique<RotatingFile>(path, maxBytes)), path_(path) {
     file_->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
 }
 
 FileSink::~FileSink() = default;
 
 void FileSink::Write(const LogEntry& entry) {
+    if (stopped_)
+        return;
     std::string text = StripColourTags(entry.message);
     try {
         file_->log(spdlog::details::log_msg("", SpdlogLevel(entry.level), text));
         file_->flush();
-    } catch (const spdlog::spdlog_ex&) {
-        // A full disk must not stop the program; the terminal still shows the line.
+    } catch (const spdlog::spdlog_ex& e) {
+        // A full disk must not stop the program, and a file that failed to reopen would cost
+        // each later line its retries: the run goes on without the file.
+        stopped_ = true;
+        throw LogSinkStopped("Logging to " + path_ + " stopped: " + e.what() +
+                             ". Later lines appear only here.");
     }
 }
 
@@ -266,8 +272,23 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (level < state.minLevel)
         return;
     LogEntry entry{level, std::string(message)};
-    for (const auto& sink : state.sinks)
-        sink->Write(entry);
+    std::vector<std::string> stopped;
+    for (const auto& sink : state.sinks) {
+        try {
+            sink->Write(entry);
+        } catch (const LogSinkStopped& e) {
+            stopped.push_back(e.what());
+        }
+    }
+    for (const std::string& notice : stopped) {
+        for (const auto& sink : state.sinks) {
+            try {
+                sink->Write({LogLevel::Warning, notice});
+            } catch (const LogSinkStopped&) {
+                // A second sink failing on the notice has nobody left to tell.
+            }
+        }
+    }
 }
 
 void Log::SetMinLevel(LogLevel level) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,6 +22,12 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 struct LogEntry {
     LogLevel level = LogLevel::Info;
     std::string message;
+};
+
+/// Thrown by a sink that stops for good; the log tells the other sinks once, with `what()`.
+class LogSinkStopped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// A log destination. Sinks are called under the log's lock, from any thread.
@@ -44,7 +51,9 @@ private:
 /// ..."), flushed per line so a crash keeps what was logged. A file left by an earlier run moves
 /// to "<path>.1" when the sink opens, and so does the file once it would pass `maxBytes`, so
 /// "<path>.1" holds the previous run's log (or this run's older part). Throws
-/// `std::runtime_error` when the file cannot be opened; a failed write drops the line.
+/// `std::runtime_error` when the file cannot be opened. A file that fails later (it cannot be
+/// written or reopened after moving) ends file logging for the run: the other sinks are told
+/// once, and no later line waits on the file.
 class FileSink : public ILogSink {
 public:
     static constexpr size_t kMaxBytes = 1 << 20;
@@ -55,6 +64,8 @@ public:
 
 private:
     std::unique_ptr<spdlog::sinks::sink> file_;
+    std::string path_;
+    bool stopped_ = false;
 };
 
 /// Keeps every entry in memory; tests read `Entries()`.

@@ -220,6 +220,32 @@ TEST_F(LogFileTest, AFileReachingOneMebibyteMovesToDotOneAndLosesNoLine) {
     EXPECT_EQ(Lines(previous).size() + Lines(path_).size(), count);
 }
 
+TEST_F(LogFileTest, AFileThatCannotBeReopenedAfterMovingEndsFileLoggingWithOneNotice) {
+    engine::ScopedLogCapture capture;
+    auto file = std::make_shared<engine::FileSink>(path_.string(), 64);
+    engine::Log::AddSink(file);
+    engine::Log::Info("kept");
+    // The open file is unlinked and its name taken by a folder, so reopening it fails.
+    fs::remove(path_);
+    fs::create_directory(path_);
+    const std::string line(40, 'x');
+    for (int i = 0; i < 5; ++i)
+        engine::Log::Info(line);
+    fs::remove(path_);
+    engine::Log::Info(line);
+    engine::Log::RemoveSink(file);
+    EXPECT_FALSE(fs::exists(path_)) << "file logging went on after failing";
+    std::vector<std::string> warnings;
+    for (const engine::LogEntry& entry : capture.Sink().Entries()) {
+        if (entry.level == engine::LogLevel::Warning)
+            warnings.push_back(entry.message);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Logging to " + path_.string() + " stopped"), std::string::npos)
+        << warnings[0];
+    EXPECT_EQ(capture.Sink().Entries().size(), 8u) << "every line still reaches the others";
+}
+
 TEST_F(LogFileTest, AFolderThatCannotHoldTheFileIsAnError) {
     std::ofstream(folder_ / "file") << "not a folder";
     EXPECT_THROW(engine::FileSink((folder_ / "file" / "bowhold.log").string()), std::runtime_error);
