@@ -92,7 +92,9 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
         if (&c->GetGameObject().GetWorld() == &world_ && c->IsRootCanvas())
             entries.push_back({c->sortingOrder, c->GetGameObject().HierarchyOrder(), c});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    // The hierarchy key already gives scene order; stable keeps two canvases of one object in
+    // the order they were enabled.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.sortingOrder, a.hierarchy) < std::tie(b.sortingOrder, b.hierarchy);
     });
     std::vector<Canvas*> out;
