@@ -29,8 +29,10 @@ std::optional<std::string> WriteProblem(const fs::path& folder) {
     if (fd < 0)
         return Because(folder, "does not take new files", std::strerror(errno));
     const std::string block(4096, '\0');
-    bool written = ::write(fd, block.data(), block.size()) == ssize_t(block.size());
-    int error = errno;
+    const ssize_t count = ::write(fd, block.data(), block.size());
+    bool written = count == ssize_t(block.size());
+    // A short write sets no errno: no reason is given rather than a stale one.
+    int error = count < 0 ? errno : 0;
     if (written && ::fsync(fd) != 0) {
         written = false;
         error = errno;
@@ -39,6 +41,8 @@ std::optional<std::string> WriteProblem(const fs::path& folder) {
     ::unlink(probe.c_str());
     if (written)
         return std::nullopt;
+    if (error == 0)
+        return "the data folder " + folder.string() + " could not write a test file";
     return Because(folder, error == ENOSPC ? "is on a full disk" : "cannot be written",
                    std::strerror(error));
 }
