@@ -130,7 +130,23 @@ namespace detail {
 struct CheckFailure {
     std::string suffix;
     std::string problem;
+    /// The same part as a JSON pointer ("/2", "/Coin"), to show the entry's own value.
+    std::string pointer;
 };
+
+/// `key` as one step of a JSON pointer.
+inline std::string PointerStep(std::string_view key) {
+    std::string step(1, '/');
+    for (char c : key) {
+        if (c == '~')
+            step += "~0";
+        else if (c == '/')
+            step += "~1";
+        else
+            step += c;
+    }
+    return step;
+}
 
 /// The first failure of `check` on `value`, applied element-wise to lists and maps when it
 /// does not take the value's type.
@@ -145,6 +161,7 @@ std::optional<CheckFailure> FindProblem(const V& value, const Check& check) {
                 std::string index(1, '[');
                 index.append(std::to_string(i)).push_back(']');
                 failure->suffix.insert(0, index);
+                failure->pointer.insert(0, PointerStep(std::to_string(i)));
                 return failure;
             }
         }
@@ -152,6 +169,7 @@ std::optional<CheckFailure> FindProblem(const V& value, const Check& check) {
         for (const auto& [key, element] : value) {
             if (auto failure = FindProblem(element, check)) {
                 failure->suffix = "." + key + failure->suffix;
+                failure->pointer.insert(0, PointerStep(key));
                 return failure;
             }
         }

@@ -157,8 +157,10 @@ public:
             record_.*member = std::move(value);
             return;
         }
+        const SaveJson::json_pointer part(failure->pointer);
+        const SaveJson& shown = found->contains(part) ? (*found)[part] : *found;
         engine::Log::Warning(engine::Format("Save value {0} = {1} is not valid ({2}), using {3}",
-                                            path + failure->suffix, ShownValue(*found),
+                                            path + failure->suffix, ShownValue(shown),
                                             failure->problem, Encode(record_.*member).dump()));
     }
 

@@ -149,8 +149,8 @@ TEST_F(SaveRecordsTest, MapsAndRecordChecksFallBackToDefaultsWithTheProblemInThe
     };
     const Case cases[] = {
         {"negative level", R"({"levels": {"gate": 1, "wall": -1}, "selected": 1})", 0, 1,
-         "Save value Upgrades.levels.wall = {\"gate\":1,\"wall\":-1} is not valid (must not be "
-         "negative, got -1), using {}"},
+         "Save value Upgrades.levels.wall = -1 is not valid (must not be negative, got -1), "
+         "using {}"},
         {"dot id", R"({"levels": {"..": 1}})", 0, 1, "('..' is not a valid id)"},
         {"rate beyond float", R"({"rate": -1e300})", 0, 1,
          "Save value Upgrades.rate = -1e+300 is not valid (not a finite number), using 1.0"},
