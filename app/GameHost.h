@@ -87,6 +87,9 @@ public:
 
 private:
     /// Built in this order, destroyed in reverse (the UI renderer while the GL context lives).
+    /// They go before the engine's world; that is safe because no component or resource holds
+    /// a GL object: the render backend and the UI renderer own them all, keyed by weak
+    /// pointers to meshes and bitmaps.
     struct Systems {
         std::unique_ptr<engine::Window> window;
         std::unique_ptr<engine::RenderSystem> renderer;
