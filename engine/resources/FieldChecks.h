@@ -154,7 +154,7 @@ template <typename V, typename Check>
 std::optional<CheckFailure> FindProblem(const V& value, const Check& check) {
     if constexpr (std::is_invocable_v<const Check&, const V&>) {
         if (std::optional<std::string> problem = check(value))
-            return CheckFailure{{}, std::move(*problem)};
+            return CheckFailure{{}, std::move(*problem), {}};
     } else if constexpr (IsVector<V>::value) {
         for (size_t i = 0; i < value.size(); ++i) {
             if (auto failure = FindProblem(value[i], check)) {
