@@ -12,6 +12,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -28,6 +29,7 @@ GameHost::GameHost(HostOptions options) {
     RegisterProgram();
     OpenEngine(options);
     OpenDisplay(options);
+    systems_.physics = std::make_unique<engine::PhysicsWorld>(*engine_);
     OpenInteraction();
     scenes_ = std::make_unique<engine::SceneManager>(*engine_);
     observer_ = engine_->beforeFrame.Subscribe([this] { Observe(); });

@@ -15,6 +15,7 @@ class AudioSystem;
 class Container;
 class Haptics;
 class InputSystem;
+class PhysicsWorld;
 class RenderSystem;
 class UiRenderer;
 class UiSystem;
@@ -41,9 +42,9 @@ struct HostOptions {
 };
 
 /// The whole program around one engine, and the one place its systems are put together: the
-/// engine, then the window (or none) and the renderer on it, input, the UI and its renderer,
-/// sound and rumble; then it registers the program, opens the first scene and lets the real
-/// start-up path run frame by frame. Systems go in reverse order, before the engine.
+/// engine, then the window (or none) and the renderer on it, physics, input, the UI and its
+/// renderer, sound and rumble; then it registers the program, opens the first scene and lets the
+/// real start-up path run frame by frame. Systems go in reverse order, before the engine.
 class GameHost {
 public:
     /// Throws `engine::WindowError` when a window was asked for and cannot be opened.
@@ -56,6 +57,7 @@ public:
     engine::InputSystem& Input() { return *systems_.input; }
     engine::UiSystem& Ui() { return *systems_.ui; }
     engine::RenderSystem& Renderer() { return *systems_.renderer; }
+    engine::PhysicsWorld& Physics() { return *systems_.physics; }
     /// The application container once the loader scene's context ran, else null.
     engine::Container* AppContainer() const;
     bool GameSceneLoaded() const { return gameSceneLoaded_; }
@@ -93,8 +95,9 @@ private:
     struct Systems {
         std::unique_ptr<engine::Window> window;
         std::unique_ptr<engine::RenderSystem> renderer;
-        // The physics world goes here: built after the renderer, stepped by the engine's
-        // fixed step, gone before the input and the scenes.
+        /// Stepped by the engine's fixed step; gone after the input, before the scenes (the
+        /// colliders left in them then find no world and leave nothing behind).
+        std::unique_ptr<engine::PhysicsWorld> physics;
         std::unique_ptr<engine::InputSystem> input;
         std::unique_ptr<engine::UiSystem> ui;
         std::unique_ptr<engine::UiRenderer> uiRenderer;

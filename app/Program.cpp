@@ -2,6 +2,7 @@
 
 #include "engine/audio/Registration.h"
 #include "engine/camera/CameraRegistration.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/TweenRegistration.h"
 #include "engine/ui/Registration.h"
@@ -22,6 +23,7 @@ void RegisterProgram() {
         return;
     registered = true;
     engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
     engine::RegisterTweenComponents();
     engine::RegisterCameraComponents();
     engine::RegisterUiComponents();
