@@ -14,6 +14,7 @@
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
+#include "gameplay/talvo/damage/Registration.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ void RegisterProgram() {
     engine::RegisterCameraComponents();
     engine::RegisterUiComponents();
     engine::RegisterAudioComponents();
+    talvo::damage::RegisterDamageComponents();
     corvane::core::RegisterCoreComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();
