@@ -1,6 +1,8 @@
 #include "gameplay/talvo/damage/AttackModifierCreator.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +69,14 @@ std::shared_ptr<const AttackModifierCreator> ReadObject(const JsonView& v) {
                                "' to any of existing creators; use one of: " + KnownClasses());
 }
 
+/// Relative and never climbing out with "..": data names assets, not arbitrary files.
+bool InsideRoot(const std::string& path) {
+    const std::filesystem::path p(path);
+    if (p.empty() || p.has_root_path())
+        return false;
+    return std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
+}
+
 }  // namespace
 
 std::optional<std::string> AboveZero::operator()(float value) const {
@@ -81,6 +91,11 @@ void Read(const JsonView& v, std::shared_ptr<const AttackModifierCreator>& out) 
         return;
     }
     const auto& path = v.Json().get_ref<const std::string&>();
+    if (!InsideRoot(path))
+        v.Fail(
+            "a modifier creator asset is a resource path inside the assets folder (as "
+            "\"Settings/Damage/Burning\"), got \"" +
+            path + "\"");
     nlohmann::json asset;
     try {
         asset = engine::Resources::LoadJson(path);

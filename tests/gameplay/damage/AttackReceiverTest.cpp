@@ -218,6 +218,43 @@ TEST_F(ReceiverTest, ResolversUpdateInOrderOfReceiptThenOfTheCreatorArray) {
               (Hits{"Freezing 1", "Burning 2", "Electric 3", "Freezing 1", "Base 4"}));
 }
 
+TEST_F(ReceiverTest, AttackReceivedDuringAnUpdateStartsInTheNextOne) {
+    Frame();
+    target->onTick = [this](const talvo::damage::PostAttack& tick) {
+        if (tick.Damage == 1)
+            receiver->TryReceiveAttack(WithModifiers(0, Mods(std::make_unique<BaseAttack>(2))));
+    };
+    receiver->TryReceiveAttack(WithModifiers(0, Mods(std::make_unique<BaseAttack>(1))));
+    target->Take();
+    Frame();
+    EXPECT_EQ(target->Take(), (Hits{"Base 1", "initial 0"}));
+    EXPECT_EQ(receiver->SingleHitResolverCount(), 1u);
+    Frame();
+    EXPECT_EQ(target->Take(), Hits{"Base 2"});
+}
+
+/// Drains 8 health per second of each frame, rounded up, for one second.
+class Drain : public talvo::damage::ContinuousAttackModifier {
+public:
+    AttackModifierType Type() const override { return AttackModifierType::Special; }
+    float OverallDuration() const override { return 1.0f; }
+    talvo::damage::PostAttack GetTick(float lastTickDeltaTime) const override {
+        return {talvo::damage::CeilToInt(8.0f * lastTickDeltaTime), Type()};
+    }
+};
+
+TEST_F(ReceiverTest, ContinuousModifierDealsEachFrameAndNothingInTheUpdateThatEndsIt) {
+    Frame();
+    receiver->TryReceiveAttack(WithModifiers(0, Mods(std::make_unique<Drain>())));
+    target->Take();
+    EXPECT_EQ(receiver->RunningResolverCount(), 1u);
+    Quarters(3);
+    EXPECT_EQ(target->Take(), (Hits{"Special 2", "Special 2", "Special 2"}));
+    Quarters(1);  // the duration reaches 0 here
+    EXPECT_TRUE(target->Take().empty());
+    EXPECT_EQ(receiver->RunningResolverCount(), 0u);
+}
+
 /// A modifier outside the three affect types.
 class StrayModifier : public talvo::damage::AttackModifier {
 public:

@@ -125,6 +125,13 @@ TEST_F(DamageDataTest, BadDataFailsNamingTheFieldAndBuildsNothing) {
         {"missing creator asset",
          [](json& d) { SetupOf(d)["attackModifiers"][1] = "Damage/Missing"; }, false,
          "field 'attackSetup.attackModifiers[1]': modifier creator asset: Resource not found"},
+        {"creator path leaving the assets folder",
+         [](json& d) { SetupOf(d)["attackModifiers"][1] = "../data/Damage/Burning"; }, false,
+         "field 'attackSetup.attackModifiers[1]': a modifier creator asset is a resource path "
+         "inside the assets folder"},
+        {"absolute creator path",
+         [](json& d) { SetupOf(d)["attackModifiers"][1] = "/etc/hostname"; }, false,
+         "got \"/etc/hostname\""},
         {"tick frequency zero",
          [](json& d) { SetupOf(d)["attackModifiers"][0]["tickFrequency"] = 0; }, false,
          "field 'attackSetup.attackModifiers[0].tickFrequency': must be above 0, got 0"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     }
     void SingleAffectWith(const talvo::damage::PostAttack& attack) override {
         hits.push_back(ToString(attack.Type) + " " + std::to_string(attack.Damage));
+        if (onTick)
+            onTick(attack);
     }
     void Start() override { availability.Invoke(true); }
 
@@ -31,6 +34,8 @@ public:
 
     engine::Event<bool> availability;
     std::vector<std::string> hits;
+    /// Runs after a tick is noted.
+    std::function<void(const talvo::damage::PostAttack&)> onTick;
 };
 
 /// An engine with one target object: a `RecordingTarget` and an `AttackReceiver`, which is
