@@ -12,6 +12,7 @@
 #include "framework/corvane/core/ModuleRegistry.h"
 #include "framework/corvane/core/Registration.h"
 #include "framework/corvane/saves/SavesInstaller.h"
+#include "game/bowhold/weapons/Registration.h"
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
 #include "gameplay/talvo/damage/Registration.h"
@@ -34,6 +35,7 @@ void RegisterProgram() {
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();
     game::configs::RegisterGameConfigs();
+    game::bowhold::RegisterWeaponComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
