@@ -10,9 +10,9 @@ namespace engine {
 
 namespace {
 
-using detail::JsonView;
 using animation_detail::Optional;
 using animation_detail::Required;
+using detail::JsonView;
 
 CurveProperty ReadProperty(const JsonView& v) {
     std::string name;

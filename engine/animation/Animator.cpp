@@ -134,8 +134,7 @@ int Animator::ResolveLayer(std::string_view state, int layer) const {
     if (found < 0)
         Fail("no layer holds a state named '" + std::string(state) + "'");
     if (!HasState(found, state))
-        Fail("layer " + std::to_string(layer) + " has no state named '" + std::string(state) +
-             "'");
+        Fail("layer " + std::to_string(layer) + " has no state named '" + std::string(state) + "'");
     return found;
 }
 
@@ -152,8 +151,8 @@ void Animator::CrossFade(std::string_view state, float normalizedTransitionDurat
                          float normalizedTimeOffset) {
     int index = ResolveLayer(state, layer);
     const AnimatorLayerDef& def = graph_->Layers()[static_cast<size_t>(index)];
-    float seconds = normalizedTransitionDuration * StateLength(def.states[static_cast<size_t>(
-                                                       def.FindState(state))]);
+    float seconds = normalizedTransitionDuration *
+                    StateLength(def.states[static_cast<size_t>(def.FindState(state))]);
     if (!(seconds > 0.0f)) {
         Play(state, index, normalizedTimeOffset);
         return;

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-using detail::JsonView;
 using animation_detail::Optional;
 using animation_detail::Required;
+using detail::JsonView;
 
 int AnimatorLayerDef::FindState(std::string_view name) const {
     for (size_t i = 0; i < states.size(); ++i) {

@@ -47,7 +47,9 @@ void Animator::Sample(float dt) {
     const float scaled = dt * speed;
     for (size_t i = 0; i < layers_.size(); ++i) {
         LayerRun& run = layers_[i];
-        Advance(static_cast<int>(i), run.current, scaled, true);
+        // A layer that weighs nothing shows nothing, so its events stay silent too.
+        const bool heard = i == 0 || graph_->Layers()[i].weight > 0.0f;
+        Advance(static_cast<int>(i), run.current, scaled, heard);
         if (run.previous.state < 0)
             continue;
         Advance(static_cast<int>(i), run.previous, scaled, false);
