@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "engine/animation/Registration.h"
 #include "engine/audio/Registration.h"
 #include "engine/camera/CameraRegistration.h"
 #include "engine/physics/Physics.h"
@@ -30,6 +31,7 @@ void RegisterProgram() {
     engine::RegisterCameraComponents();
     engine::RegisterUiComponents();
     engine::RegisterAudioComponents();
+    engine::RegisterAnimationComponents();
     talvo::damage::RegisterDamageComponents();
     corvane::core::RegisterCoreComponents();
     game::flow::RegisterFlowComponents();

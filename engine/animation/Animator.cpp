@@ -41,11 +41,16 @@ Transform* FindPath(Transform& root, std::string_view path) {
 }  // namespace
 
 void Animator::Awake() {
-    if (graph_ || controller.empty())
+    Load();
+}
+
+void Animator::Load() {
+    if (graph_ || loadFailed_ || controller.empty())
         return;
     try {
         SetGraph(AnimatorGraph::Load(controller));
     } catch (const ResourceError& e) {
+        loadFailed_ = true;
         Log::Error("Animator on '" + GetGameObject().GetName() +
                    "' has no graph and stays still: " + e.what());
     }

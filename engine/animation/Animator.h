@@ -43,6 +43,10 @@ public:
         f.Field("speed", &Animator::speed);
     }
 
+    /// Loads the graph named by `controller` unless a graph is set or the load failed before
+    /// (logged as an error; the animator then stays still). Awake calls it; components that
+    /// drive the animator from their own Awake call it first, since awake order is not fixed.
+    void Load();
     /// Uses `graph` from now on, every layer in its default state; binds the curve paths, with
     /// one warning per path that names no bone.
     void SetGraph(std::shared_ptr<const AnimatorGraph> graph);
@@ -130,6 +134,7 @@ private:
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::shared_ptr<const AnimatorGraph> graph_;
+    bool loadFailed_ = false;
     std::vector<LayerRun> layers_;
     std::vector<float> parameters_;
     std::vector<Target> targets_;
