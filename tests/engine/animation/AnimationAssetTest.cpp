@@ -11,7 +11,26 @@ namespace {
 using engine::AnimationClip;
 using engine::AnimatorGraph;
 
-class AnimationAssetTest : public animtest::AnimationTest {};
+class AnimationAssetTest : public animtest::AnimationTest {
+protected:
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    /// Writes the case's text at `path` and expects `load` to refuse it naming file and problem.
+    template <typename Load>
+    void ExpectRejected(const std::string& path, const Case& c, Load load) {
+        SCOPED_TRACE(c.text);
+        Write(path, c.text);
+        try {
+            load(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::ResourceError& e) {
+            EXPECT_NE(std::string(e.what()).find(path + ".json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+};
 
 TEST_F(AnimationAssetTest, ClipCurvesInterpolateAndHoldOutsideTheirKeys) {
     Write("Clip", R"({"length": 2, "curves": [
@@ -39,10 +58,7 @@ TEST_F(AnimationAssetTest, ClipCurvesInterpolateAndHoldOutsideTheirKeys) {
 
 TEST_F(AnimationAssetTest, BadAssetsNameTheFileAndField) {
     Write("Good", R"({"length": 1, "curves": []})");
-    struct Case {
-        const char* text;
-        const char* expected;
-    } clips[] = {
+    Case clips[] = {
         {R"({"loop": true})", "field 'length': missing"},
         {R"({"length": 0})", "field 'length': a clip's length is more than 0"},
         {R"({"length": 1, "curves": [{"path": "a", "property": "colour", "keys": [[0,0,0,0]]}]})",
@@ -58,18 +74,8 @@ TEST_F(AnimationAssetTest, BadAssetsNameTheFileAndField) {
          "field 'curves[0].keys': a curve needs at least one key"},
         {R"({"length": "long"})", "field 'length'"},
     };
-    for (const Case& c : clips) {
-        SCOPED_TRACE(c.text);
-        std::string path = "Bad" + std::to_string(&c - clips);
-        Write(path, c.text);
-        try {
-            AnimationClip::Load(path);
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::ResourceError& e) {
-            EXPECT_NE(std::string(e.what()).find(path + ".json"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-        }
-    }
+    for (const Case& c : clips)
+        ExpectRejected("Bad" + std::to_string(&c - clips), c, AnimationClip::Load);
     const std::string tooDeep(100, '[');
     Case graphs[] = {
         {R"({"layers": []})", "field 'layers': an animator graph needs at least one layer"},
@@ -94,18 +100,8 @@ TEST_F(AnimationAssetTest, BadAssetsNameTheFileAndField) {
          "field 'layers[0].states[0].timeParameter': no parameter named 'Force'"},
         {tooDeep.c_str(), "nested deeper than 64 levels"},
     };
-    for (const Case& c : graphs) {
-        SCOPED_TRACE(c.text);
-        std::string path = "Graph" + std::to_string(&c - graphs);
-        Write(path, c.text);
-        try {
-            AnimatorGraph::Load(path);
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::ResourceError& e) {
-            EXPECT_NE(std::string(e.what()).find(path + ".json"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-        }
-    }
+    for (const Case& c : graphs)
+        ExpectRejected("Graph" + std::to_string(&c - graphs), c, AnimatorGraph::Load);
 }
 
 TEST_F(AnimationAssetTest, AGraphWithABadClipIsNotCachedAndLoadsOnceFixed) {
