@@ -8,10 +8,13 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SceneManager.h"
 
 namespace {
 
@@ -99,6 +102,41 @@ TEST_F(HumanoidContentTest, TheArchersDrawFollowsForceAndItsAimFollowsHeight) {
     float low = bowHand->Position().y;
     handAt(0.5f, 1.0f);
     EXPECT_GT(bowHand->Position().y, low + 0.1f) << "a higher aim lifts the bow";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationShowcaseSceneTest, TheWalkerStridesWhileTheOthersHoldTheirPoses) {
+    engine::ScopedLogCapture log;
+    engine::Engine engine(enginetest::ManualOptions());
+    const std::string previousRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(BOWHOLD_ASSETS);
+    engine::RegisterRenderComponents();
+    engine::RegisterAnimationComponents();
+    engine::SceneManager scenes(engine);
+    scenes.LoadSceneAsync("AnimationShowcase", engine::LoadSceneMode::Single);
+    engine.Advance(0.05, 2);
+    engine::GameObject* walker = engine.GetWorld().Find("Walker");
+    engine::GameObject* striker = engine.GetWorld().Find("Striker");
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(striker, nullptr);
+    engine::Transform* leftHip = walker->GetTransform().Find("leftHips");
+    engine::Transform* strikeArm = striker->GetTransform().Find("rightArm");
+    std::vector<float> swing;
+    engine::Quat held = strikeArm->LocalRotation();
+    for (int i = 0; i < 4; ++i) {
+        swing.push_back(engine::ToEulerDeg(leftHip->LocalRotation()).x);
+        engine.Advance(0.25);
+    }
+    EXPECT_GT(*std::max_element(swing.begin(), swing.end()) -
+                  *std::min_element(swing.begin(), swing.end()),
+              30.0f)
+        << "the leg swings through the stride";
+    EXPECT_NEAR(glm::dot(held, strikeArm->LocalRotation()), 1.0f, 1e-5f);
+    EXPECT_TRUE(log.Sink().Entries().empty()) << log.Sink().Entries().front().message;
+    engine::Resources::SetRoot(previousRoot);
 }
 
 }  // namespace
