@@ -1,3 +1,5 @@
+#include "gameplay/talvo/statemachine/Registration.h"
+
 #include "engine/resources/ComponentRegistry.h"
 #include "gameplay/talvo/statemachine/MonoRulesTransition.h"
 #include "gameplay/talvo/statemachine/Rule.h"

@@ -51,7 +51,4 @@ private:
     engine::Task<> PerformTransition(ITransition& transition);
 };
 
-/// Registers the machine and the transition components for templates.
-void RegisterStateMachineComponents();
-
 }  // namespace talvo::statemachine

@@ -7,6 +7,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Template.h"
+#include "gameplay/talvo/statemachine/Registration.h"
 
 namespace statemachinetest {
 namespace {
