@@ -142,6 +142,16 @@ protected:
         machine->Init();
         journal.Take();
     }
+    /// Begins in "Start" and, in one frame, moves on to "Slow", whose Enter stays pending.
+    JournalState* StartSlowEnter() {
+        JournalState* start = AddState("Start");
+        JournalState* slow = AddState("Slow");
+        slow->holdEnter = true;
+        Connect(start, slow, {AddRule("go", true)});
+        Begin(start);
+        Frame();
+        return slow;
+    }
     std::string Current() const {
         State* state = machine->state.Get();
         return state != nullptr ? state->GetGameObject().GetName() : "none";

@@ -199,12 +199,7 @@ TEST_F(StateMachineTest, DestroyedCurrentStateLeavesOnlyAnyStateTransitions) {
 }
 
 TEST_F(StateMachineTest, DestroyingTheUnitWhileAStateEntersEndsTheTransitionQuietly) {
-    JournalState* start = AddState("Start");
-    JournalState* slow = AddState("Slow");
-    slow->holdEnter = true;
-    Connect(start, slow, {AddRule("go", true)});
-    Begin(start);
-    Frame();
+    JournalState* slow = StartSlowEnter();
     // Keeps the pending enter alive past the unit, as an outside wait would.
     engine::CompletionSource<> pending = *slow->pending;
     world.Destroy(unit);
@@ -217,12 +212,7 @@ TEST_F(StateMachineTest, DestroyingTheUnitWhileAStateEntersEndsTheTransitionQuie
 }
 
 TEST_F(StateMachineTest, DestroyedEndStateStopsTheMachineWithAWarning) {
-    JournalState* start = AddState("Start");
-    JournalState* slow = AddState("Slow");
-    slow->holdEnter = true;
-    Connect(start, slow, {AddRule("go", true)});
-    Begin(start);
-    Frame();
+    JournalState* slow = StartSlowEnter();
     engine::CompletionSource<> pending = *slow->pending;
     world.Destroy(&slow->GetGameObject());
     Frame();
