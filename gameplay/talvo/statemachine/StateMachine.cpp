@@ -1,6 +1,8 @@
 #include "gameplay/talvo/statemachine/StateMachine.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -16,6 +18,10 @@ void StateMachine::Start() {
 }
 
 void StateMachine::Init() {
+    if (!initialState) {
+        throw std::logic_error("State machine '" + GetGameObject().GetName() +
+                               "' has no initial state: set initialState before Init");
+    }
     // The transition keeps itself alive while it runs and is dropped when it ends.
     auto initial = std::make_shared<InitialTransition>(initialState);
     engine::Task<> running = PerformTransition(*initial);
@@ -62,7 +68,9 @@ engine::Task<> StateMachine::PerformTransition(ITransition& transition) {
         co_return;
     if (!next) {
         engine::Log::Warning(engine::Format(
-            "State machine '{0}' stopped: the state it was entering was destroyed.", name));
+            "State machine '{0}' stopped: its transition or the state it was entering was "
+            "destroyed.",
+            name));
         co_return;
     }
     machine->state = next;

@@ -31,7 +31,8 @@ public:
     /// The current state; empty until the first transition completes.
     engine::Handle<State> state;
 
-    /// Enters `initialState`, exiting the current state if there is one.
+    /// Enters `initialState`, exiting the current state if there is one. Throws
+    /// `std::logic_error` when there is no initial state.
     void Init();
     /// One evaluation step.
     void Update() override;

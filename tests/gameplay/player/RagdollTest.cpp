@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "../../engine/ManualEngine.h"
@@ -8,8 +10,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/Template.h"
 #include "gameplay/talvo/player/Ragdoll.h"
 #include "gameplay/talvo/player/RagdollBones.h"
+#include "gameplay/talvo/player/Registration.h"
 
 namespace {
 
@@ -181,6 +186,33 @@ TEST(RagdollBonesTest, IndexesFollowTheBoneOrderAndRefuseOthers) {
         const RagdollBones& constant = bones;
         EXPECT_THROW(constant[bad], std::out_of_range) << bad;
     }
+}
+
+TEST(RagdollTemplateTest, EveryBoneIsRequired) {
+    engine::Engine engine(enginetest::ManualOptions());
+    engine::ScopedLogCapture log;
+    talvo::player::RegisterPlayerComponents();
+    nlohmann::json bones = nlohmann::json::object();
+    nlohmann::json children = nlohmann::json::array();
+    for (const BoneSpec& spec : kSkeleton) {
+        bones[spec.name] = {{"ref", spec.name}};
+        children.push_back({{"name", spec.name}, {"id", spec.name}});
+    }
+    nlohmann::json model = {
+        {"name", "Model"},
+        {"components", {{{"type", "Ragdoll"}, {"fields", {{"ragdollBones", bones}}}}}},
+        {"children", children}};
+    engine::Template::FromObject(model, "Units/Test.json")->Instantiate(engine.GetWorld());
+
+    model["components"][0]["fields"]["ragdollBones"].erase("head");
+    const size_t before = engine.GetWorld().ObjectCount();
+    try {
+        engine::Template::FromObject(model, "Units/Test.json")->Instantiate(engine.GetWorld());
+        FAIL() << "a ragdoll without a head was built";
+    } catch (const engine::ResourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("head"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(engine.GetWorld().ObjectCount(), before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ TEST_F(StateMachineTest, InitialTransitionActivatesBeforeEnterAndExitsNothing) {
     EXPECT_EQ(journal.Take(), Lines{"enter Idle (active)"});
     EXPECT_EQ(Current(), "Idle");
     EXPECT_FALSE(machine->transitionLock);
+}
+
+TEST_F(StateMachineTest, InitWithoutAnInitialStateFailsAndStaysUnlocked) {
+    EXPECT_THROW(machine->Init(), std::logic_error);
+    EXPECT_FALSE(machine->transitionLock);
+    JournalState* idle = AddState("Idle");
+    machine->initialState = idle;
+    machine->Init();
+    EXPECT_EQ(Current(), "Idle");
 }
 
 TEST_F(StateMachineTest, AutoInitializedMachineEntersBeforeTheFirstFrame) {
