@@ -17,6 +17,8 @@
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
 #include "gameplay/talvo/damage/Registration.h"
+#include "gameplay/talvo/player/Registration.h"
+#include "gameplay/talvo/statemachine/Registration.h"
 
 namespace app {
 
@@ -33,6 +35,8 @@ void RegisterProgram() {
     engine::RegisterAudioComponents();
     engine::RegisterAnimationComponents();
     talvo::damage::RegisterDamageComponents();
+    talvo::statemachine::RegisterStateMachineComponents();
+    talvo::player::RegisterPlayerComponents();
     corvane::core::RegisterCoreComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();

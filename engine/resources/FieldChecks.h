@@ -103,6 +103,18 @@ struct NotEmpty {
     }
 };
 
+/// A reference (`Handle<T>`) that names an object: a template that leaves it out or sets it to
+/// null is refused instead of building something that fails later.
+struct Required {
+    template <typename V>
+    requires requires(const V& v) { v.IsAlive(); }
+    std::optional<std::string> operator()(const V& reference) const {
+        if (reference.IsAlive())
+            return std::nullopt;
+        return std::string("must reference an object, got none");
+    }
+};
+
 /// Applies `check` to every key of a map.
 template <typename Check>
 struct Keys {
