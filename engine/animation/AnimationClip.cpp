@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 using animation_detail::Optional;
-using animation_detail::Required;
+using animation_detail::RequiredMember;
 using detail::JsonView;
 
 CurveProperty ReadProperty(const JsonView& v) {
@@ -48,9 +48,9 @@ CurveKey ReadKey(const JsonView& v, CurveProperty property, float length) {
 
 AnimationCurve3 ReadCurve(const JsonView& v, float length) {
     AnimationCurve3 curve;
-    detail::Read(Required(v, "path"), curve.path);
-    curve.property = ReadProperty(Required(v, "property"));
-    JsonView keys = Required(v, "keys");
+    detail::Read(RequiredMember(v, "path"), curve.path);
+    curve.property = ReadProperty(RequiredMember(v, "property"));
+    JsonView keys = RequiredMember(v, "keys");
     if (keys.Size() == 0)
         keys.Fail("a curve needs at least one key");
     for (size_t i = 0; i < keys.Size(); ++i) {
@@ -102,7 +102,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const JsonView& v, std
     v.WarnUnknownKeys(kKeys);
     auto clip = std::make_shared<AnimationClip>();
     clip->name_ = std::move(name);
-    JsonView length = Required(v, "length");
+    JsonView length = RequiredMember(v, "length");
     detail::Read(length, clip->length_);
     if (!(clip->length_ > 0.0f))
         length.Fail("a clip's length is more than 0 seconds");
@@ -114,8 +114,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const JsonView& v, std
     if (std::optional<JsonView> events = v.Member("events")) {
         for (size_t i = 0; i < events->Size(); ++i) {
             JsonView e = events->Element(i);
-            AnimationEventKey key{ReadTime(Required(e, "time"), clip->length_), {}};
-            detail::Read(Required(e, "name"), key.name);
+            AnimationEventKey key{ReadTime(RequiredMember(e, "time"), clip->length_), {}};
+            detail::Read(RequiredMember(e, "name"), key.name);
             clip->events_.push_back(std::move(key));
         }
         std::stable_sort(clip->events_.begin(), clip->events_.end(),

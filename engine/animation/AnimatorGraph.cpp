@@ -10,7 +10,7 @@
 namespace engine {
 
 using animation_detail::Optional;
-using animation_detail::Required;
+using animation_detail::RequiredMember;
 using detail::JsonView;
 
 int AnimatorLayerDef::FindState(std::string_view name) const {
@@ -35,7 +35,7 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::Parse(const JsonView& v, std
     graph->name_ = std::move(name);
     if (std::optional<JsonView> parameters = v.Member("parameters"))
         graph->ReadParameters(*parameters);
-    JsonView layers = Required(v, "layers");
+    JsonView layers = RequiredMember(v, "layers");
     if (layers.Size() == 0)
         layers.Fail("an animator graph needs at least one layer");
     for (size_t i = 0; i < layers.Size(); ++i)
@@ -56,11 +56,11 @@ AnimatorLayerDef AnimatorGraph::ReadLayer(const JsonView& v) {
     static const std::vector<std::string> kKeys = {"name", "weight", "defaultState", "states"};
     v.WarnUnknownKeys(kKeys);
     AnimatorLayerDef layer;
-    detail::Read(Required(v, "name"), layer.name);
+    detail::Read(RequiredMember(v, "name"), layer.name);
     Optional(v, "weight", layer.weight);
     if (layer.weight < 0.0f || layer.weight > 1.0f)
         v.At("weight").Fail("a layer weight lies within 0 to 1");
-    JsonView states = Required(v, "states");
+    JsonView states = RequiredMember(v, "states");
     if (states.Size() == 0)
         states.Fail("a layer needs at least one state");
     for (size_t i = 0; i < states.Size(); ++i) {
@@ -84,7 +84,7 @@ AnimatorStateDef AnimatorGraph::ReadState(const JsonView& v) {
                                                    "timeParameter"};
     v.WarnUnknownKeys(kKeys);
     AnimatorStateDef state;
-    detail::Read(Required(v, "name"), state.name);
+    detail::Read(RequiredMember(v, "name"), state.name);
     Optional(v, "speed", state.speed);
     if (std::optional<JsonView> time = v.Member("timeParameter"))
         state.timeParameter = ReadParameterName(*time);
@@ -96,14 +96,14 @@ AnimatorStateDef AnimatorGraph::ReadState(const JsonView& v) {
         state.clip = ReadClip(*clip);
         return state;
     }
-    state.blendParameter = ReadParameterName(Required(*blend, "parameter"));
-    JsonView motions = Required(*blend, "motions");
+    state.blendParameter = ReadParameterName(RequiredMember(*blend, "parameter"));
+    JsonView motions = RequiredMember(*blend, "motions");
     if (motions.Size() == 0)
         motions.Fail("a blend needs at least one motion");
     for (size_t i = 0; i < motions.Size(); ++i) {
         BlendMotion motion;
-        detail::Read(Required(motions.Element(i), "threshold"), motion.threshold);
-        motion.clip = ReadClip(Required(motions.Element(i), "clip"));
+        detail::Read(RequiredMember(motions.Element(i), "threshold"), motion.threshold);
+        motion.clip = ReadClip(RequiredMember(motions.Element(i), "clip"));
         state.motions.push_back(std::move(motion));
     }
     std::stable_sort(state.motions.begin(), state.motions.end(),

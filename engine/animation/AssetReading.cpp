@@ -10,7 +10,7 @@
 
 namespace engine::animation_detail {
 
-detail::JsonView Required(const detail::JsonView& v, std::string_view key) {
+detail::JsonView RequiredMember(const detail::JsonView& v, std::string_view key) {
     std::optional<detail::JsonView> member = v.Member(key);
     if (!member)
         v.At(key).Fail("missing; it is required");

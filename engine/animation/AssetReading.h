@@ -10,7 +10,7 @@
 namespace engine::animation_detail {
 
 /// The member `key` of object `v`; a `ResourceError` naming the field when it is absent.
-detail::JsonView Required(const detail::JsonView& v, std::string_view key);
+detail::JsonView RequiredMember(const detail::JsonView& v, std::string_view key);
 /// `key` read into `out` when present; `out` keeps its default otherwise.
 template <typename T>
 void Optional(const detail::JsonView& v, std::string_view key, T& out) {

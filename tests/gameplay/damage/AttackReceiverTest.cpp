@@ -125,8 +125,9 @@ TEST_F(ReceiverTest, TickingModifierTicksAtOnceThenEverySecondUntilItsDurationPa
         Quarters(1);
         if (!target->Take().empty())
             tickUpdates.push_back(update);
-        if (update == 19)
+        if (update == 19) {
             EXPECT_EQ(receiver->RunningResolverCount(), 1u);
+        }
     }
     EXPECT_EQ(tickUpdates, kBurningTickUpdates);
     EXPECT_EQ(receiver->RunningResolverCount(), 0u);
