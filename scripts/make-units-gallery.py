@@ -108,8 +108,9 @@ def scene(camera):
     for i, name in enumerate(ARROWS):
         arrow = prefixed(load("Arrows/" + name), "Arrow" + name + ".")
         objects.append(placed(arrow, [-3.4 + 1.2 * i, 2.5, -1.8], [0, 90, 0]))
-    dots = [placed(load("Arrows/TrajectoryDot"), [1.6 + 0.4 * i, 2.4 + 0.3 * i - 0.05 * i * i, -1.8])
-            for i in range(8)]
+    # Scaled as the aiming line scales its dots: shrinking along the arc, flat in z.
+    dots = [dict(placed(load("Arrows/TrajectoryDot"), [1.6 + 0.4 * i, 2.4 + 0.3 * i - 0.05 * i * i, -1.8]),
+                 scale=[1 - i / 8, 1 - i / 8, 0]) for i in range(8)]
     objects.append({"name": "Trajectory", "children": dots})
     for i, name in enumerate(EFFECTS):
         effect = looping(prefixed(load("Effects/" + name), "Effect" + name + "."))

@@ -16,6 +16,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "game/bowhold/weapons/Registration.h"
+#include "game/bowhold/weapons/Trajectory.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ protected:
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
         engine::RegisterPhysicsComponents();
         engine::RegisterRenderComponents();
+        game::bowhold::RegisterWeaponComponents();
     }
     ~ModelTemplatesTest() override { engine::Resources::SetRoot(previousRoot_); }
 
@@ -248,6 +251,17 @@ TEST_F(ModelTemplatesTest, OneShotEffectsBurstOnceAndLastingOnesLoop) {
     for (auto* system :
          At(firework, "Explosion")->GetComponentsInChildren<engine::ParticleSystem>(true))
         EXPECT_FALSE(system->playOnAwake) << "the explosion waits until the arrow sticks";
+}
+
+TEST_F(ModelTemplatesTest, TheAimingDotIsMarkedAndKeepsItsSizeBelowTheRootTheLineScales) {
+    GameObject& dot = Build("Arrows/TrajectoryDot");
+    EXPECT_NE(dot.GetComponent<game::bowhold::TrajectoryPoint>(), nullptr);
+    EXPECT_EQ(dot.GetTransform().LocalScale(), engine::Vec3(1.0f));
+    auto renderers = dot.GetComponentsInChildren<engine::MeshRenderer>(true);
+    ASSERT_EQ(renderers.size(), 1u);
+    EXPECT_NE(&renderers[0]->GetGameObject(), &dot);
+    EXPECT_LT(renderers[0]->GetTransform().LocalScale().x, 0.2f);
+    EXPECT_EQ(dot.GetComponentInChildren<engine::Collider>(true), nullptr);
 }
 
 /// Materials are shared by name: two colours under one name would show whichever loaded first.
