@@ -9,6 +9,9 @@ void RegisterPhysicsComponents() {
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<SphereCollider>("SphereCollider");
     registry.Register<CapsuleCollider>("CapsuleCollider");
+    registry.Register<MeshCollider>("MeshCollider");
+    registry.Register<TriggerSource>("TriggerSource");
+    registry.Register<CharacterJoint>("CharacterJoint");
 }
 
 }  // namespace engine
