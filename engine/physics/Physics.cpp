@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -133,9 +134,19 @@ std::unique_ptr<btCollisionShape> MeshShape(const MeshCollider& c, const Vec3& s
             Log::Warning("Mesh collider on '" + c.GetGameObject().GetName() +
                          "' is not convex but its body is dynamic: using its convex hull. Set "
                          "'convex' or make the body kinematic.");
+        // Bullet grows a hull by its margin: the points move in by it, so that the hull keeps
+        // the mesh's size (exactly for boxes).
+        Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+        for (const Vertex& v : mesh->Vertices()) {
+            low = glm::min(low, v.position * scale);
+            high = glm::max(high, v.position * scale);
+        }
         auto hull = std::make_unique<btConvexHullShape>();
+        Vec3 middle = (low + high) * 0.5f;
+        Vec3 half = (high - low) * 0.5f;
+        Vec3 shrink = glm::max(half - hull->getMargin(), half * 0.5f) / glm::max(half, Vec3(1e-6f));
         for (const Vertex& v : mesh->Vertices())
-            hull->addPoint(ToBt(v.position * scale), false);
+            hull->addPoint(ToBt(middle + (v.position * scale - middle) * shrink), false);
         hull->recalcLocalAabb();
         hull->optimizeConvexHull();
         return hull;
@@ -177,12 +188,15 @@ btVector3 AxisFactors(RigidbodyConstraints set, RigidbodyConstraints x, Rigidbod
             HasFlag(set, z) ? 0.0f : 1.0f};
 }
 
+/// Bullet scales forces and impulses by the factors; velocities set directly are scaled here.
 void ApplyConstraints(btRigidBody& body, RigidbodyConstraints set) {
     using C = RigidbodyConstraints;
     body.setLinearFactor(
         AxisFactors(set, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
     body.setAngularFactor(
         AxisFactors(set, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+    body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+    body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
 }
 
 /// The joint's frame in its object's frame: x along `axis`, y towards `swingAxis`, turned about x
@@ -937,7 +951,7 @@ Vec3 Rigidbody::Velocity() const {
 void Rigidbody::SetVelocity(const Vec3& velocity) {
     velocity_ = velocity;
     if (btRigidBody* body = PhysicsWorld::Impl::DynamicOf(*this)) {
-        body->setLinearVelocity(ToBt(velocity));
+        body->setLinearVelocity(ToBt(velocity) * body->getLinearFactor());
         body->activate(true);
     }
 }
@@ -950,7 +964,7 @@ Vec3 Rigidbody::AngularVelocity() const {
 void Rigidbody::SetAngularVelocity(const Vec3& velocity) {
     angularVelocity_ = velocity;
     if (btRigidBody* body = PhysicsWorld::Impl::DynamicOf(*this)) {
-        body->setAngularVelocity(ToBt(velocity));
+        body->setAngularVelocity(ToBt(velocity) * body->getAngularFactor());
         body->activate(true);
     }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../ManualEngine.h"
+#include "PhysicsFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -17,46 +17,7 @@ using engine::ForceMode;
 using engine::Rigidbody;
 using engine::SphereCollider;
 using engine::Vec3;
-
-/// An engine with a physics world; counts the physics steps that ran.
-class PhysicsTest : public enginetest::ManualEngineTest {
-protected:
-    int steps = 0;
-    engine::Subscription counter = engine.onFixedStep.Subscribe([this](float) { ++steps; });
-    engine::PhysicsWorld physics{engine};
-
-    /// Runs frames until `count` more physics steps ran.
-    void Steps(int count) {
-        int until = steps + count;
-        while (steps < until)
-            Frame();
-    }
-
-    template <typename C>
-    C* Shape(const std::string& name, const Vec3& position, int layer = 0) {
-        engine::GameObject* object = world.CreateObject(name);
-        object->SetLayer(layer);
-        object->GetTransform().SetPosition(position);
-        return object->AddComponent<C>();
-    }
-
-    SphereCollider* Ball(const std::string& name, const Vec3& position, float radius = 0.5f,
-                         int layer = 0) {
-        engine::GameObject* object = world.CreateObject(name);
-        object->SetLayer(layer);
-        object->GetTransform().SetPosition(position);
-        auto* body = object->AddComponent<Rigidbody>();
-        body->mass = 2.0f;
-        auto* sphere = object->AddComponent<SphereCollider>();
-        sphere->radius = radius;
-        // The fields are read when the body joins; rejoin with the radius set.
-        sphere->SetEnabled(false);
-        sphere->SetEnabled(true);
-        return sphere;
-    }
-
-    static Rigidbody& BodyOf(Collider* c) { return *c->GetComponent<Rigidbody>(); }
-};
+using physicstest::PhysicsTest;
 
 TEST_F(PhysicsTest, FallsUnderGravityAsTheClosedFormSays) {
     SphereCollider* ball = Ball("ball", {0, 100, 0});
