@@ -542,14 +542,30 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    /// Parents first: a body under another moving body is placed after that body moved it.
     void WriteTransforms() {
+        std::vector<std::pair<int, Body*>> nested;
         for (auto& [key, body] : bodies) {
             if (!body->Dynamic() || !body->object->isActive())
                 continue;
-            btTransform pose = body->object->getWorldTransform() * body->offset.inverse();
-            body->owner->SetPositionAndRotation(FromBt(pose.getOrigin()),
-                                                FromBt(pose.getRotation()));
+            if (body->owner->GetParent() == nullptr) {
+                WritePose(*body);
+                continue;
+            }
+            int depth = 0;
+            for (Transform* t = body->owner->GetParent(); t != nullptr; t = t->GetParent())
+                ++depth;
+            nested.emplace_back(depth, body.get());
         }
+        std::sort(nested.begin(), nested.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [depth, body] : nested)
+            WritePose(*body);
+    }
+
+    static void WritePose(Body& body) {
+        btTransform pose = body.object->getWorldTransform() * body.offset.inverse();
+        body.owner->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     }
 
     static void FilterLike(btCollisionObject& object, btCollisionWorld::ContactResultCallback& cb) {

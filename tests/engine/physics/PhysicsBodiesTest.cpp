@@ -52,6 +52,26 @@ TEST_F(PhysicsTest, CompoundBodyRestsOnEveryShapeAndAnswersPerCollider) {
     EXPECT_EQ(Below(physics, -1, 0), left);
 }
 
+TEST_F(PhysicsTest, NestedBodiesEachLandWhereTheirOwnShapeRests) {
+    Floor();
+    // Bones of a ragdoll: each a body under the one before, falling together.
+    GameObject* parent = world.CreateObject("hips");
+    parent->GetTransform().SetPosition({0, 3, 0});
+    parent->AddComponent<Rigidbody>();
+    ChildShape<BoxCollider>(*parent, "hipsShape", {0, 0, 0});
+    GameObject* knee = &ChildShape<BoxCollider>(*parent, "knee", {2, 1, 0})->GetGameObject();
+    knee->AddComponent<Rigidbody>();
+    GameObject* foot = &ChildShape<BoxCollider>(*knee, "foot", {2, 2, 0})->GetGameObject();
+    foot->AddComponent<Rigidbody>();
+    Steps(150);
+    for (GameObject* bone : {parent, knee, foot}) {
+        EXPECT_NEAR(bone->GetTransform().Position().y, 0.5f, 0.02f) << bone->GetName();
+        EXPECT_EQ(bone->GetTransform().GetParent() == nullptr, bone == parent);
+    }
+    EXPECT_NEAR(knee->GetTransform().Position().x, 2.0f, 0.02f);
+    EXPECT_NEAR(foot->GetTransform().Position().x, 4.0f, 0.02f);
+}
+
 TEST_F(PhysicsTest, KinematicBodyCarriesItsChildShapes) {
     GameObject* lift = world.CreateObject("lift");
     auto* body = lift->AddComponent<Rigidbody>();
