@@ -63,13 +63,22 @@ TEST_F(PhysicsTest, NestedBodiesEachLandWhereTheirOwnShapeRests) {
     knee->AddComponent<Rigidbody>();
     GameObject* foot = &ChildShape<BoxCollider>(*knee, "foot", {2, 2, 0})->GetGameObject();
     foot->AddComponent<Rigidbody>();
-    Steps(150);
+    // Falling freely, the middle bone drifts sideways: the bone under it stays behind.
+    knee->GetComponent<Rigidbody>()->SetVelocity({0, 0, 3});
+    Steps(20);
+    auto height = [](GameObject* bone) { return bone->GetTransform().Position().y; };
+    EXPECT_NEAR(height(knee) - height(parent), 1.0f, 1e-3f);
+    EXPECT_NEAR(height(foot) - height(knee), 2.0f, 1e-3f);
+    EXPECT_NEAR(knee->GetTransform().Position().z, 1.2f, 1e-3f);
+    EXPECT_NEAR(foot->GetTransform().Position().z, 0.0f, 1e-3f);
+    Steps(130);
     for (GameObject* bone : {parent, knee, foot}) {
         EXPECT_NEAR(bone->GetTransform().Position().y, 0.5f, 0.02f) << bone->GetName();
         EXPECT_EQ(bone->GetTransform().GetParent() == nullptr, bone == parent);
     }
     EXPECT_NEAR(knee->GetTransform().Position().x, 2.0f, 0.02f);
     EXPECT_NEAR(foot->GetTransform().Position().x, 4.0f, 0.02f);
+    EXPECT_NEAR(foot->GetTransform().Position().z, 0.0f, 0.02f);
 }
 
 TEST_F(PhysicsTest, KinematicBodyCarriesItsChildShapes) {
