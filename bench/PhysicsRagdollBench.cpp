@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "BenchEngine.h"
@@ -107,30 +108,27 @@ void BuildBareRagdolls(engine::BareScene& scene) {
     }
 }
 
-/// One second of five collapsing ragdolls (55 bodies, 50 joints) from a fresh scene.
-void BM_RagdollBurstLayer(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto engine = std::make_unique<engine::Engine>(bench::ManualOptions());
-        auto physics = std::make_unique<engine::PhysicsWorld>(*engine);
-        BuildLayerRagdolls(engine->GetWorld());
-        state.ResumeTiming();
-        for (int i = 0; i < kBurstSteps; ++i)
-            physics->Step(0.02f);
-        state.PauseTiming();
-        physics.reset();
-        engine.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kBurstSteps);
-}
-BENCHMARK(BM_RagdollBurstLayer)->Unit(benchmark::kMillisecond);
+/// The layer's side: an engine and its world with the ragdolls built.
+struct LayerScene {
+    std::unique_ptr<engine::Engine> engine =
+        std::make_unique<engine::Engine>(bench::ManualOptions());
+    std::unique_ptr<engine::PhysicsWorld> physics = std::make_unique<engine::PhysicsWorld>(*engine);
+    LayerScene() { BuildLayerRagdolls(engine->GetWorld()); }
+    ~LayerScene() { physics.reset(); }
+    void Step(float dt) { physics->Step(dt); }
+};
 
-void BM_RagdollBurstBareBullet(benchmark::State& state) {
+struct BareRagdolls : engine::BareScene {
+    BareRagdolls() { BuildBareRagdolls(*this); }
+};
+
+/// One second of five collapsing ragdolls (55 bodies, 50 joints) from a fresh scene, building and
+/// tearing down untimed.
+template <typename Scene>
+void BM_RagdollBurst(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<engine::BareScene>();
-        BuildBareRagdolls(*scene);
+        auto scene = std::make_unique<Scene>();
         state.ResumeTiming();
         for (int i = 0; i < kBurstSteps; ++i)
             scene->Step(0.02f);
@@ -140,7 +138,8 @@ void BM_RagdollBurstBareBullet(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kBurstSteps);
 }
-BENCHMARK(BM_RagdollBurstBareBullet)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RagdollBurst, LayerScene)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RagdollBurst, BareRagdolls)->Unit(benchmark::kMillisecond);
 
 /// A step with N static trigger boxes in a grid and M balls drifting through them (no gravity).
 void BM_TriggerNotices(benchmark::State& state) {
