@@ -171,6 +171,7 @@ void BM_TriggerNotices(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerNotices)
     ->Args({0, 100})
+    ->Args({0, 500})
     ->Args({10, 100})
     ->Args({50, 100})
     ->Args({10, 500})
