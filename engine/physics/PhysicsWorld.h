@@ -59,12 +59,14 @@ public:
     std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                       uint32_t layerMask = kAllLayers) const;
     /// Colliders (triggers too) on the layers of `layerMask` touching the sphere, in the order
-    /// they joined the world.
+    /// they joined the world; each collider of a body made of several is its own answer.
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
                                          uint32_t layerMask = kAllLayers) const;
 
-    /// Rebuilds the simulation's view of `object` (bodies and colliders joining or leaving);
-    /// `leaving` is treated as gone already. Components call it.
+    /// Rebuilds the simulation's view of `object`: the body it belongs to (the nearest
+    /// `Rigidbody` above it), its own body or colliders, and its joints. `leaving` is treated as
+    /// gone already. Components call it; call it after changing fields read at join time or
+    /// moving colliders between bodies.
     void Refresh(GameObject& object, const Component* leaving = nullptr);
 
     struct Impl;
