@@ -11,9 +11,10 @@ engine::Component* FindAnimator(const engine::GameObject& object) {
     const engine::ComponentType* animator = engine::ComponentRegistry::Global().Find("Animator");
     if (animator == nullptr)
         return nullptr;
-    for (const auto& component : object.Components()) {
-        if (std::type_index(typeid(*component)) == animator->type)
-            return component.get();
+    for (const auto& owned : object.Components()) {
+        engine::Component& component = *owned;
+        if (std::type_index(typeid(component)) == animator->type)
+            return &component;
     }
     return nullptr;
 }
