@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "gameplay/talvo/player/AnimatorLookup.h"
 
 namespace talvo::player {
 
@@ -24,7 +23,7 @@ void SetKinematic(engine::Rigidbody& body, bool kinematic) {
 }  // namespace
 
 void Ragdoll::Start() {
-    animator_ = FindAnimator(GetGameObject());
+    animator_ = GetComponent<engine::Animator>();
     rootRigidbody_ = GetGameObject().GetComponentInParent<engine::Rigidbody>(true);
     const auto bones = ragdollBones.Bones();
     for (size_t i = 0; i < bones.size(); ++i) {

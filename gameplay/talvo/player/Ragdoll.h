@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -45,7 +46,7 @@ public:
     }
 
 private:
-    engine::Handle<engine::Component> animator_;
+    engine::Handle<engine::Animator> animator_;
     engine::Handle<engine::Rigidbody> rootRigidbody_;
     std::array<engine::Handle<engine::Rigidbody>, RagdollBones::BonesAmount> bodies_;
     std::array<engine::Handle<engine::Collider>, RagdollBones::BonesAmount> colliders_;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "../../engine/ManualEngine.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Template.h"
 #include "gameplay/talvo/player/Ragdoll.h"
@@ -43,18 +43,6 @@ constexpr std::array<BoneSpec, RagdollBones::BonesAmount> kSkeleton{{
     {"head", 9, {0, 0.45f, 0}},
 }};
 
-/// The animator, whichever type is registered under that name; a plain component until the
-/// engine's own is registered.
-class AnimatorStandIn : public engine::Component {};
-
-engine::Component* AddAnimator(engine::GameObject& object) {
-    auto& registry = engine::ComponentRegistry::Global();
-    if (registry.Find("Animator") == nullptr)
-        registry.Register<AnimatorStandIn>("Animator");
-    const engine::ComponentType* type = registry.Find("Animator");
-    return object.AddComponent(type->create(), type->kind);
-}
-
 /// A unit with a root body, its model (ragdoll and animator) and eleven bones, each with a
 /// body and a box collider.
 class RagdollTest : public enginetest::ManualEngineTest {
@@ -63,7 +51,7 @@ protected:
     engine::GameObject* unit = world.CreateObject("Unit");
     engine::Rigidbody* root = AddBody(*unit);
     engine::GameObject* model = world.CreateObject("Model", &unit->GetTransform());
-    engine::Component* animator = AddAnimator(*model);
+    engine::Animator* animator = model->AddComponent<engine::Animator>();
     Ragdoll* ragdoll = model->AddComponent<Ragdoll>();
     std::array<engine::GameObject*, RagdollBones::BonesAmount> bones{};
 
