@@ -114,8 +114,9 @@ TEST_F(PhysicsTest, TipTriggerOfAFastArrowEntersAThinWall) {
             EXPECT_EQ(entered, (std::vector<Collider*>{wall})) << label;
             // A solid body stops at the wall; a passing one sticks where its tip was swept
             // through it.
-            if (c.bodyMeetsWall)
+            if (c.bodyMeetsWall) {
                 EXPECT_LT(arrow.object->GetTransform().Position().z, 10.0f) << label;
+            }
             world.DestroyImmediate(arrow.object);
             world.DestroyImmediate(&wall->GetGameObject());
         }
