@@ -1,0 +1,15 @@
+#include "game/bowhold/units/Registration.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "game/bowhold/units/ForwardMovement.h"
+#include "game/bowhold/units/UnitDefence.h"
+
+namespace game::bowhold {
+
+void RegisterUnitComponents() {
+    auto& registry = engine::ComponentRegistry::Global();
+    registry.Register<ForwardMovement>("ForwardMovement");
+    registry.Register<UnitDefence>("UnitDefence");
+}
+
+}  // namespace game::bowhold
