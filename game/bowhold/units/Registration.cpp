@@ -5,6 +5,9 @@
 #include "game/bowhold/units/Unit.h"
 #include "game/bowhold/units/UnitAttacker.h"
 #include "game/bowhold/units/UnitDefence.h"
+#include "game/bowhold/units/UnitPlaceholder.h"
+#include "game/bowhold/units/UnitRoot.h"
+#include "game/bowhold/units/UnitsSpawner.h"
 
 namespace game::bowhold {
 
@@ -15,6 +18,9 @@ void RegisterUnitComponents() {
     registry.Register<UnitAttacker>("UnitAttacker");
     registry.Register<MeleeUnit>("MeleeUnit");
     registry.Register<RangeUnit>("RangeUnit");
+    registry.Register<UnitRoot>("UnitRoot");
+    registry.Register<UnitPlaceholder>("UnitPlaceholder");
+    registry.Register<UnitsSpawner>("UnitsSpawner");
 }
 
 }  // namespace game::bowhold
