@@ -13,6 +13,7 @@
 #include "framework/corvane/core/ModuleRegistry.h"
 #include "framework/corvane/core/Registration.h"
 #include "framework/corvane/saves/SavesInstaller.h"
+#include "game/bowhold/units/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
@@ -42,6 +43,7 @@ void RegisterProgram() {
     corvane::configs::RegisterFrameworkConfigs();
     game::configs::RegisterGameConfigs();
     game::bowhold::RegisterWeaponComponents();
+    game::bowhold::RegisterUnitComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();

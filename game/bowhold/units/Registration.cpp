@@ -1,0 +1,26 @@
+#include "game/bowhold/units/Registration.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "game/bowhold/units/ForwardMovement.h"
+#include "game/bowhold/units/Unit.h"
+#include "game/bowhold/units/UnitAttacker.h"
+#include "game/bowhold/units/UnitDefence.h"
+#include "game/bowhold/units/UnitPlaceholder.h"
+#include "game/bowhold/units/UnitRoot.h"
+#include "game/bowhold/units/UnitsSpawner.h"
+
+namespace game::bowhold {
+
+void RegisterUnitComponents() {
+    auto& registry = engine::ComponentRegistry::Global();
+    registry.Register<ForwardMovement>("ForwardMovement");
+    registry.Register<UnitDefence>("UnitDefence");
+    registry.Register<UnitAttacker>("UnitAttacker");
+    registry.Register<MeleeUnit>("MeleeUnit");
+    registry.Register<RangeUnit>("RangeUnit");
+    registry.Register<UnitRoot>("UnitRoot");
+    registry.Register<UnitPlaceholder>("UnitPlaceholder");
+    registry.Register<UnitsSpawner>("UnitsSpawner");
+}
+
+}  // namespace game::bowhold

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ManualEngine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/bowhold/units/AttackerSettings.h"
+#include "game/bowhold/units/ForwardMovement.h"
+#include "game/bowhold/units/Registration.h"
+#include "game/bowhold/units/Unit.h"
+#include "game/bowhold/units/UnitAttacker.h"
+#include "game/bowhold/units/UnitDefence.h"
+#include "gameplay/talvo/damage/AttackReceiver.h"
+#include "gameplay/talvo/damage/DamageHandler.h"
+
+namespace unitstest {
+
+/// The parts of a unit that take hits, on one object.
+struct DefenceParts {
+    engine::GameObject* object = nullptr;
+    talvo::damage::DamageHandler* health = nullptr;
+    talvo::damage::AttackReceiver* receiver = nullptr;
+    game::bowhold::UnitDefence* defence = nullptr;
+};
+
+/// An attack set of `damage` instant damage and `distance` reach.
+inline game::bowhold::UnitAttack Attack(std::string id, float distance, int damage) {
+    game::bowhold::UnitAttack attack;
+    attack.Id = std::move(id);
+    attack.Distance = distance;
+    attack.Setup.initialDamage = damage;
+    return attack;
+}
+
+inline std::shared_ptr<const game::bowhold::AttackerSettings> Settings(
+    std::vector<game::bowhold::UnitAttack> sets, float cooldown = 1.0f) {
+    auto settings = std::make_shared<game::bowhold::AttackerSettings>();
+    settings->cooldownDuration = cooldown;
+    settings->AttackSets = std::move(sets);
+    return settings;
+}
+
+/// A unit cube drawn at `object`, scaled by the object's transform.
+inline void AddBox(engine::GameObject& object) {
+    object.AddComponent<engine::MeshRenderer>()->SetMesh(engine::Mesh::Box());
+}
+
+/// The parts of a fighting unit, on one object.
+struct FighterParts : DefenceParts {
+    game::bowhold::MeleeUnit* unit = nullptr;
+    game::bowhold::ForwardMovement* movement = nullptr;
+    game::bowhold::UnitAttacker* attacker = nullptr;
+};
+
+/// A manual engine with the unit components registered.
+class UnitsTest : public enginetest::ManualEngineTest {
+protected:
+    UnitsTest() { game::bowhold::RegisterUnitComponents(); }
+
+    /// Health, receiver and defence on a new object (under `parent` when given); the defence
+    /// finds the other two itself. Available from the next frame on.
+    DefenceParts MakeDefence(int maxHealth, const std::string& name = "Goblin",
+                             engine::Transform* parent = nullptr) {
+        DefenceParts parts;
+        parts.object = world.CreateObject(name, parent);
+        parts.object->SetActive(false);
+        parts.health = parts.object->AddComponent<talvo::damage::DamageHandler>();
+        parts.health->maxHealth = maxHealth;
+        parts.receiver = parts.object->AddComponent<talvo::damage::AttackReceiver>();
+        parts.defence = parts.object->AddComponent<game::bowhold::UnitDefence>();
+        parts.object->SetActive(true);
+        return parts;
+    }
+
+    /// A melee unit (health 100) with a box body, a forward movement and an attacker of
+    /// `settings`; awake, started from the next frame on.
+    FighterParts MakeFighter(std::shared_ptr<const game::bowhold::AttackerSettings> settings,
+                             const std::string& name = "Knight") {
+        FighterParts parts;
+        static_cast<DefenceParts&>(parts) = MakeDefence(100, name);
+        parts.object->SetActive(false);
+        AddBox(*parts.object);
+        parts.movement = parts.object->AddComponent<game::bowhold::ForwardMovement>();
+        parts.attacker = parts.object->AddComponent<game::bowhold::UnitAttacker>();
+        parts.attacker->attackSettings = std::move(settings);
+        parts.unit = parts.object->AddComponent<game::bowhold::MeleeUnit>();
+        parts.object->SetActive(true);
+        return parts;
+    }
+};
+
+}  // namespace unitstest
