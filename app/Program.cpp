@@ -14,6 +14,7 @@
 #include "framework/corvane/core/Registration.h"
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "game/bowhold/units/Registration.h"
+#include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
@@ -44,6 +45,7 @@ void RegisterProgram() {
     game::configs::RegisterGameConfigs();
     game::bowhold::RegisterWeaponComponents();
     game::bowhold::RegisterUnitComponents();
+    game::bowhold::RegisterUnitViewComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();

@@ -53,10 +53,12 @@ public:
     void Awake() override;
 
 protected:
+    /// The animator; throws `std::logic_error` naming the object when there is none.
+    engine::Animator& Target() const;
+
     engine::Handle<engine::Animator> TargetAnimator;
 
 private:
-    engine::Animator& Target() const;
     engine::RoutineHandle randomRoutine_;
 };
 
