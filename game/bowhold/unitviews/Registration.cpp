@@ -2,7 +2,9 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/bowhold/unitviews/FieldUnitAnimator.h"
+#include "game/bowhold/unitviews/RagdollBreaker.h"
 #include "game/bowhold/unitviews/RangedUnitAnimator.h"
+#include "game/bowhold/unitviews/SlicedRagdollPart.h"
 
 namespace game::bowhold {
 
@@ -10,6 +12,8 @@ void RegisterUnitViewComponents() {
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<FieldUnitAnimator>("FieldUnitAnimator");
     registry.Register<RangedUnitAnimator>("RangedUnitAnimator");
+    registry.Register<RagdollBreaker>("RagdollBreaker");
+    registry.Register<SlicedRagdollPart>("SlicedRagdollPart");
 }
 
 }  // namespace game::bowhold
