@@ -7,6 +7,7 @@
 #include "game/bowhold/units/UnitDefence.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitRoot.h"
+#include "game/bowhold/units/UnitRules.h"
 #include "game/bowhold/units/UnitsSpawner.h"
 
 namespace game::bowhold {
@@ -21,6 +22,10 @@ void RegisterUnitComponents() {
     registry.Register<UnitRoot>("UnitRoot");
     registry.Register<UnitPlaceholder>("UnitPlaceholder");
     registry.Register<UnitsSpawner>("UnitsSpawner");
+    registry.Register<AttackChasingRule>("AttackChasingRule");
+    registry.Register<AttackCooldownRule>("AttackCooldownRule");
+    registry.Register<AttackReadinessRule>("AttackReadinessRule");
+    registry.Register<DeathDamageRule>("DeathDamageRule");
 }
 
 }  // namespace game::bowhold

@@ -15,6 +15,7 @@
 #include "game/bowhold/units/Unit.h"
 #include "game/bowhold/units/UnitAttacker.h"
 #include "game/bowhold/units/UnitDefence.h"
+#include "game/bowhold/units/UnitRoot.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 #include "gameplay/talvo/damage/DamageHandler.h"
 
@@ -77,14 +78,21 @@ protected:
         return parts;
     }
 
-    /// A melee unit (health 100) with a box body, a forward movement and an attacker of
-    /// `settings`; awake, started from the next frame on.
+    /// A new component of type T on a child object of `parent` named `name`.
+    template <typename T>
+    T* AddChildPart(engine::GameObject& parent, const std::string& name) {
+        return world.CreateObject(name, &parent.GetTransform())->AddComponent<T>();
+    }
+
+    /// A melee unit (health 100) at the root of its unit with a box body, a forward movement and an
+    /// attacker of `settings`; awake, started from the next frame on.
     FighterParts MakeFighter(std::shared_ptr<const game::bowhold::AttackerSettings> settings,
                              const std::string& name = "Knight") {
         FighterParts parts;
         static_cast<DefenceParts&>(parts) = MakeDefence(100, name);
         parts.object->SetActive(false);
         AddBox(*parts.object);
+        parts.object->AddComponent<game::bowhold::UnitRoot>();
         parts.movement = parts.object->AddComponent<game::bowhold::ForwardMovement>();
         parts.attacker = parts.object->AddComponent<game::bowhold::UnitAttacker>();
         parts.attacker->attackSettings = std::move(settings);
