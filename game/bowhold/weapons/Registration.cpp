@@ -1,6 +1,11 @@
 #include "game/bowhold/weapons/Registration.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "game/bowhold/weapons/Arrow.h"
+#include "game/bowhold/weapons/ArrowPlaceholder.h"
+#include "game/bowhold/weapons/ArrowRotation.h"
+#include "game/bowhold/weapons/ArrowsTypeProvider.h"
 #include "game/bowhold/weapons/Trajectory.h"
 #include "game/bowhold/weapons/TrajectoryDrawer.h"
 
@@ -11,6 +16,9 @@ void RegisterWeaponComponents() {
     registry.Register<TrajectoryPoint>("TrajectoryPoint");
     registry.Register<Trajectory>("Trajectory");
     registry.Register<TrajectoryDrawer>("TrajectoryDrawer");
+    registry.Register<Arrow>("Arrow");
+    registry.Register<ArrowRotation>("ArrowRotation");
+    registry.Register<ArrowPlaceholder>("ArrowPlaceholder");
 }
 
 }  // namespace game::bowhold

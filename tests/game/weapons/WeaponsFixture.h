@@ -6,6 +6,7 @@
 
 #include "../../TempFolder.h"
 #include "engine/ManualEngine.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "game/bowhold/weapons/Registration.h"
 
@@ -15,6 +16,7 @@ namespace weaponstest {
 class WeaponsTest : public enginetest::ManualEngineTest {
 protected:
     WeaponsTest() : previousRoot_(engine::Resources::Root()) {
+        engine::RegisterPhysicsComponents();
         game::bowhold::RegisterWeaponComponents();
         engine::Resources::SetRoot(folder_.Path().string());
     }
@@ -25,6 +27,23 @@ protected:
         std::filesystem::path file = folder_ / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << json;
+    }
+
+    /// An arrow template of `type`: a 0.8 m body along +z with gravity off, a trigger tip at its
+    /// nose. `extra` adds components to the root.
+    void WriteArrow(const std::string& path, const std::string& type,
+                    const std::string& extra = "") {
+        WriteAsset(path, R"({"name": "Arrow", "id": "root", "components": [
+            {"type": "Rigidbody", "id": "rb", "fields": {"useGravity": false}},
+            {"type": "BoxCollider", "fields": {"size": [0.05, 0.05, 0.8]}},
+            {"type": "ArrowRotation", "id": "rotation", "fields": {"rb": {"ref": "rb"}}},
+            {"type": "Arrow", "fields": {"Type": ")" +
+                             type + R"(", "rb": {"ref": "rb"}, "arrowRotation": {"ref": "rotation"},
+                "triggerSource": {"ref": "tip"}}})" +
+                             extra + R"(],
+            "children": [{"name": "Tip", "id": "tip", "position": [0, 0, 0.42], "components": [
+                {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.05}},
+                {"type": "TriggerSource"}]}]})");
     }
 
 private:
