@@ -1,10 +1,14 @@
 #include "game/bowhold/weapons/Arrow.h"
 
+#include <utility>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/bowhold/weapons/ArrowRotation.h"
 #include "game/bowhold/weapons/BodyMode.h"
+#include "gameplay/talvo/damage/AttackReceiver.h"
 
 namespace game::bowhold {
 
@@ -22,15 +26,47 @@ void Arrow::Shoot(const engine::Vec3& direction, float speed) {
     }
     if (ArrowRotation* rotation = arrowRotation.Get())
         rotation->Run();
+    if (engine::TriggerSource* tip = triggerSource.Get(); tip != nullptr && !stuck_) {
+        lastTip_ = tip->GetTransform().Position();
+        sweep_ = engine::Engine::Get().onFixedStep.Subscribe([this](float) { Sweep(); });
+    }
+}
+
+void Arrow::Sweep() {
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+    engine::TriggerSource* tip = triggerSource.Get();
+    if (world == nullptr || tip == nullptr)
+        return;
+    engine::Vec3 from = std::exchange(lastTip_, tip->GetTransform().Position());
+    engine::Vec3 path = lastTip_ - from;
+    float length = glm::length(path);
+    int tipLayer = tip->GetGameObject().GetLayer();
+    uint32_t mask = 0;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (layer != GetGameObject().GetLayer() && world->LayersCollide(tipLayer, layer))
+            mask |= 1u << layer;
+    }
+    if (auto hit = world->Raycast(from, path, length, mask))
+        OnHit(*hit->collider);
 }
 
 void Arrow::OnHit(engine::Collider& collider) {
     // The arrow's own colliders (its body, the tip itself) are not a hit.
     if (collider.GetTransform().IsChildOf(&GetTransform()))
         return;
+    Attack(collider);
     Stick(collider);
     // Only the first contact counts, whatever it was.
     hit_.Reset();
+}
+
+void Arrow::Attack(engine::Collider& collider) {
+    engine::Rigidbody* body = rb.Get();
+    auto* receiver = collider.GetGameObject().GetComponentInParent<talvo::damage::AttackReceiver>();
+    if (body == nullptr || receiver == nullptr)
+        return;
+    receiver->TryReceiveAttack(
+        attackSetup.CreateAttack(body->GetTransform().Position(), body->Velocity()));
 }
 
 void Arrow::Stick(engine::Collider& collider) {
@@ -40,6 +76,7 @@ void Arrow::Stick(engine::Collider& collider) {
     if (ArrowRotation* rotation = arrowRotation.Get())
         rotation->Stop();
     stuck_ = true;
+    sweep_.Reset();
     OnStuck.Invoke();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
 #include "game/bowhold/weapons/ArrowType.h"
+#include "gameplay/talvo/damage/AttackSetup.h"
 
 namespace engine {
 class Collider;
@@ -19,7 +20,10 @@ class ArrowRotation;
 
 /// A shot arrow: waits at the bow (gravity off), flies under gravity turning along its velocity,
 /// and at the first contact of its tip hands the touched target one attack, sticks to what it
-/// touched and fires `OnStuck`.
+/// touched and fires `OnStuck`. Besides the tip's trigger notices, the path of the tip during
+/// each physics step is swept for solid colliders on the layers the tip meets (its own layer
+/// excepted, which the arrow's body shares): a fast arrow crosses a thin collider within one
+/// step, and its body would meet the collider before the trigger notices it.
 class Arrow : public engine::Component {
 public:
     /// The template's type: the key the arrow factory looks templates up by.
@@ -32,6 +36,8 @@ public:
     engine::Handle<engine::TriggerSource> triggerSource;
     /// Default true.
     bool shouldPlayStuckAnimation = true;
+    /// The hit recipe of this template.
+    talvo::damage::AttackSetup attackSetup;
 
     void Start() override;
 
@@ -47,13 +53,19 @@ public:
         f.Field("rb", &Arrow::rb);
         f.Field("triggerSource", &Arrow::triggerSource);
         f.Field("shouldPlayStuckAnimation", &Arrow::shouldPlayStuckAnimation);
+        f.Field("attackSetup", &Arrow::attackSetup);
     }
 
 private:
     void OnHit(engine::Collider& collider);
+    void Attack(engine::Collider& collider);
     void Stick(engine::Collider& collider);
 
+    void Sweep();
+
     engine::Subscription hit_;
+    engine::Subscription sweep_;
+    engine::Vec3 lastTip_{0.0f};
     bool stuck_ = false;
 };
 

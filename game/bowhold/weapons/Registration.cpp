@@ -1,11 +1,16 @@
 #include "game/bowhold/weapons/Registration.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/bowhold/weapons/Arrow.h"
+#include "game/bowhold/weapons/ArrowExploder.h"
 #include "game/bowhold/weapons/ArrowPlaceholder.h"
 #include "game/bowhold/weapons/ArrowRotation.h"
 #include "game/bowhold/weapons/ArrowsTypeProvider.h"
+#include "game/bowhold/weapons/Exploder.h"
+#include "game/bowhold/weapons/ObstacleDefence.h"
+#include "game/bowhold/weapons/Shield.h"
 #include "game/bowhold/weapons/Trajectory.h"
 #include "game/bowhold/weapons/TrajectoryDrawer.h"
 
@@ -19,6 +24,10 @@ void RegisterWeaponComponents() {
     registry.Register<Arrow>("Arrow");
     registry.Register<ArrowRotation>("ArrowRotation");
     registry.Register<ArrowPlaceholder>("ArrowPlaceholder");
+    registry.Register<ArrowExploder>("ArrowExploder");
+    registry.Register<Exploder>("Exploder");
+    registry.Register<ObstacleDefence>("ObstacleDefence");
+    registry.Register<Shield>("Shield");
 }
 
 }  // namespace game::bowhold

@@ -16,38 +16,10 @@ using engine::Vec3;
 using game::bowhold::Arrow;
 using game::bowhold::ProjectilesPhysics;
 
-/// Arrows in a real physics world, shot from a bow at (0, 5, 0).
-class ArrowFlightTest : public weaponstest::WeaponsTest {
+class ArrowFlightTest : public weaponstest::ArrowWorldTest {
 protected:
-    ArrowFlightTest() {
-        WriteArrow("Arrow", "Default");
-        bow->GetTransform().SetPosition({0, 5, 0});
-    }
-
-    Arrow& MakeArrow() {
-        auto arrow = engine::Resources::LoadTemplate("Arrow");
-        engine::GameObject* root = arrow->Instantiate(world, &bow->GetTransform());
-        stuckSubscriptions.push_back(
-            root->GetComponent<Arrow>()->OnStuck.Subscribe([this] { ++stuck; }));
-        return *root->GetComponent<Arrow>();
-    }
-
-    engine::BoxCollider* Wall(const Vec3& position, const Vec3& size) {
-        engine::GameObject* wall = world.CreateObject("Wall");
-        wall->GetTransform().SetPosition(position);
-        auto* box = wall->AddComponent<engine::BoxCollider>();
-        box->size = size;
-        box->SetEnabled(false);
-        box->SetEnabled(true);
-        return box;
-    }
-
-    static engine::Rigidbody& Body(Arrow& arrow) { return *arrow.rb; }
-
-    engine::PhysicsWorld physics{engine};
-    engine::GameObject* bow = world.CreateObject("Bow");
-    std::vector<engine::Subscription> stuckSubscriptions;
-    int stuck = 0;
+    ArrowFlightTest() { WriteArrow("Arrow", "Default"); }
+    Arrow& MakeArrow() { return ArrowWorldTest::MakeArrow("Arrow"); }
 };
 
 TEST_F(ArrowFlightTest, WaitsAtTheBowThenFliesTheClosedFormArc) {

@@ -1,0 +1,31 @@
+#include "game/bowhold/weapons/Exploder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/bowhold/weapons/ObstacleDefence.h"
+#include "gameplay/talvo/damage/AttackReceiver.h"
+
+namespace game::bowhold {
+
+void Exploder::Explode() {
+    if (engine::ParticleSystem* fx = explodeFX.Get())
+        fx->Play();
+    engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+    if (world == nullptr)
+        return;
+    const engine::Vec3 center = GetTransform().Position();
+    for (engine::Collider* c : world->OverlapSphere(center, explosionRadius)) {
+        engine::GameObject& object = c->GetGameObject();
+        if (object.GetTransform().IsChildOf(&GetTransform()))
+            continue;
+        auto* receiver = object.GetComponentInParent<talvo::damage::AttackReceiver>();
+        if (receiver == nullptr || object.GetComponentInParent<ObstacleDefence>() != nullptr)
+            continue;
+        receiver->TryReceiveAttack(
+            attackSetup.CreateAttack(center, object.GetTransform().Position() - center));
+    }
+}
+
+}  // namespace game::bowhold
