@@ -12,6 +12,11 @@
 
 namespace game::bowhold {
 
+void Arrow::Awake() {
+    if (engine::Rigidbody* body = rb.Get())
+        SetBodyMode(*body, false, true);
+}
+
 void Arrow::Start() {
     if (engine::TriggerSource* tip = triggerSource.Get())
         hit_ = tip->OnEnter.Subscribe([this](engine::Collider& c) { OnHit(c); });
@@ -22,6 +27,10 @@ void Arrow::Shoot(const engine::Vec3& direction, float speed) {
     engine::Vec3 d = engine::SafeNormalize(direction);
     if (engine::Rigidbody* body = rb.Get()) {
         SetBodyMode(*body, true, false);
+        // A waiting arrow is still; what its kinematic body picked up from the bow's moves is
+        // not part of the shot.
+        body->SetVelocity(engine::Vec3(0.0f));
+        body->SetAngularVelocity(engine::Vec3(0.0f));
         body->AddForce(d * speed, engine::ForceMode::VelocityChange);
     }
     if (ArrowRotation* rotation = arrowRotation.Get())

@@ -39,6 +39,9 @@ public:
     /// The hit recipe of this template.
     talvo::damage::AttackSetup attackSetup;
 
+    /// Holds the body kinematic while the arrow waits, so it follows the bow: the physics world
+    /// never moves a simulated body to its transform.
+    void Awake() override;
     void Start() override;
 
     /// Detaches the arrow from the bow and launches it along `direction` (normalised; a zero

@@ -23,7 +23,11 @@ protected:
 };
 
 TEST_F(ArrowFlightTest, WaitsAtTheBowThenFliesTheClosedFormArc) {
+    bow->GetTransform().SetPosition({0, 3, 0});
     Arrow& arrow = MakeArrow();
+    Frames(5);
+    // While it waits it follows the bow, and the bow's move does not add to the shot.
+    bow->GetTransform().SetPosition({0, 5, 0});
     Frames(5);
     EXPECT_EQ(arrow.GetTransform().Position(), Vec3(0, 5, 0));
 
