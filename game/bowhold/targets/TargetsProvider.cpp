@@ -23,9 +23,9 @@ std::vector<TargetsProvider::Entry>& TargetsProvider::ListOf(TargetOwner owner) 
 
 void TargetsProvider::Add(IAttackTarget& target) {
     std::vector<Entry>& list = ListOf(target.TargetOwner());
-    Entry entry{&target, nullptr};
+    Entry entry{&target, std::nullopt};
     if (auto* object = dynamic_cast<engine::Object*>(&target))
-        entry.alive = object->Token();
+        entry.object = engine::Handle<engine::Object>(object);
     list.push_back(std::move(entry));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,11 +15,11 @@ namespace game::bowhold {
 /// their owner.
 class TargetsProvider {
 public:
-    /// A registered target; `alive` is set for targets that are engine objects.
+    /// A registered target; `object` is set for targets that are engine objects.
     struct Entry {
         IAttackTarget* target = nullptr;
-        std::shared_ptr<engine::detail::ObjectToken> alive;
-        bool IsAlive() const { return !alive || alive->object != nullptr; }
+        std::optional<engine::Handle<engine::Object>> object;
+        bool IsAlive() const { return !object || object->IsAlive(); }
     };
     using TargetLists = std::map<TargetOwner, std::vector<Entry>>;
 
