@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "game/bowhold/weapons/ArrowAnimator.h"
 #include "game/bowhold/weapons/ArrowRotation.h"
 #include "game/bowhold/weapons/BodyMode.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
@@ -84,6 +85,9 @@ void Arrow::Stick(engine::Collider& collider) {
         SetBodyMode(*body, false, true);
     if (ArrowRotation* rotation = arrowRotation.Get())
         rotation->Stop();
+    if (ArrowAnimator* animation = arrowAnimator.Get();
+        animation != nullptr && shouldPlayStuckAnimation)
+        animation->PlayStuckAnimation();
     stuck_ = true;
     sweep_.Reset();
     OnStuck.Invoke();

@@ -16,6 +16,7 @@ class TriggerSource;
 
 namespace game::bowhold {
 
+class ArrowAnimator;
 class ArrowRotation;
 
 /// A shot arrow: waits at the bow (gravity off), flies under gravity turning along its velocity,
@@ -31,6 +32,7 @@ public:
     /// Fired once, when the arrow sticks.
     engine::Event<> OnStuck;
     engine::Handle<ArrowRotation> arrowRotation;
+    engine::Handle<ArrowAnimator> arrowAnimator;
     engine::Handle<engine::Rigidbody> rb;
     /// The trigger on the arrow's tip.
     engine::Handle<engine::TriggerSource> triggerSource;
@@ -53,6 +55,7 @@ public:
     static void Describe(F& f) {
         f.Field("Type", &Arrow::Type);
         f.Field("arrowRotation", &Arrow::arrowRotation);
+        f.Field("arrowAnimator", &Arrow::arrowAnimator);
         f.Field("rb", &Arrow::rb);
         f.Field("triggerSource", &Arrow::triggerSource);
         f.Field("shouldPlayStuckAnimation", &Arrow::shouldPlayStuckAnimation);

@@ -1,9 +1,11 @@
 #include "game/bowhold/weapons/Registration.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/bowhold/weapons/Arrow.h"
+#include "game/bowhold/weapons/ArrowAnimator.h"
 #include "game/bowhold/weapons/ArrowExploder.h"
 #include "game/bowhold/weapons/ArrowPlaceholder.h"
 #include "game/bowhold/weapons/ArrowRotation.h"
@@ -23,6 +25,7 @@ void RegisterWeaponComponents() {
     registry.Register<TrajectoryDrawer>("TrajectoryDrawer");
     registry.Register<Arrow>("Arrow");
     registry.Register<ArrowRotation>("ArrowRotation");
+    registry.Register<ArrowAnimator>("ArrowAnimator");
     registry.Register<ArrowPlaceholder>("ArrowPlaceholder");
     registry.Register<ArrowExploder>("ArrowExploder");
     registry.Register<Exploder>("Exploder");

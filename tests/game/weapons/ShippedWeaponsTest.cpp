@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "WeaponsFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "game/bowhold/weapons/Arrow.h"
+#include "game/bowhold/weapons/ArrowAnimator.h"
 #include "game/bowhold/weapons/ArrowExploder.h"
 #include "game/bowhold/weapons/ArrowProvider.h"
 #include "game/bowhold/weapons/Trajectory.h"
@@ -32,6 +34,9 @@ TEST_F(ShippedWeaponsTest, EveryArrowTypeHasATemplateOfThatType) {
         ASSERT_NE(arrow, nullptr);
         EXPECT_EQ(arrow->Type, type);
         EXPECT_TRUE(arrow->rb && arrow->triggerSource && arrow->arrowRotation);
+        ASSERT_TRUE(arrow->arrowAnimator && arrow->arrowAnimator->animator);
+        EXPECT_TRUE(
+            arrow->arrowAnimator->animator->HasState(0, arrow->arrowAnimator->stuckAnimationName));
         EXPECT_EQ(root->GetComponent<game::bowhold::ArrowExploder>() != nullptr,
                   type == ArrowType::Firework);
     }

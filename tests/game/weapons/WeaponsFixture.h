@@ -7,6 +7,7 @@
 
 #include "../../TempFolder.h"
 #include "engine/ManualEngine.h"
+#include "engine/animation/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -25,6 +26,7 @@ protected:
     WeaponsTest() : previousRoot_(engine::Resources::Root()) {
         engine::RegisterPhysicsComponents();
         engine::RegisterRenderComponents();
+        engine::RegisterAnimationComponents();
         talvo::damage::RegisterDamageComponents();
         game::bowhold::RegisterWeaponComponents();
         engine::Resources::SetRoot(folder_.Path().string());
