@@ -8,14 +8,15 @@
 #include "engine/physics/Physics.h"
 #include "game/bowhold/weapons/ArrowAnimator.h"
 #include "game/bowhold/weapons/ArrowRotation.h"
-#include "game/bowhold/weapons/BodyMode.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 
 namespace game::bowhold {
 
 void Arrow::Awake() {
-    if (engine::Rigidbody* body = rb.Get())
-        SetBodyMode(*body, false, true);
+    if (engine::Rigidbody* body = rb.Get()) {
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+    }
 }
 
 void Arrow::Start() {
@@ -27,7 +28,8 @@ void Arrow::Shoot(const engine::Vec3& direction, float speed) {
     GetTransform().SetParent(nullptr, true);
     engine::Vec3 d = engine::SafeNormalize(direction);
     if (engine::Rigidbody* body = rb.Get()) {
-        SetBodyMode(*body, true, false);
+        body->SetUseGravity(true);
+        body->SetIsKinematic(false);
         // A waiting arrow is still; what its kinematic body picked up from the bow's moves is
         // not part of the shot.
         body->SetVelocity(engine::Vec3(0.0f));
@@ -81,8 +83,10 @@ void Arrow::Attack(engine::Collider& collider) {
 
 void Arrow::Stick(engine::Collider& collider) {
     GetTransform().SetParent(&collider.GetTransform(), true);
-    if (engine::Rigidbody* body = rb.Get())
-        SetBodyMode(*body, false, true);
+    if (engine::Rigidbody* body = rb.Get()) {
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+    }
     if (ArrowRotation* rotation = arrowRotation.Get())
         rotation->Stop();
     if (ArrowAnimator* animation = arrowAnimator.Get();

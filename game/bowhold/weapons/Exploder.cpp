@@ -10,8 +10,10 @@
 namespace game::bowhold {
 
 void Exploder::Explode() {
-    if (engine::ParticleSystem* fx = explodeFX.Get())
-        fx->Play();
+    if (engine::GameObject* fx = explodeFX.Get()) {
+        for (engine::ParticleSystem* system : fx->GetComponentsInChildren<engine::ParticleSystem>())
+            system->Play();
+    }
     engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
     if (world == nullptr)
         return;

@@ -5,17 +5,14 @@
 #include "engine/resources/FieldChecks.h"
 #include "gameplay/talvo/damage/AttackSetup.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 namespace game::bowhold {
 
 /// Plays an effect and hands one attack to every collider in a sphere that belongs to
 /// something taking damage, obstacles excepted.
 class Exploder : public engine::Component {
 public:
-    engine::Handle<engine::ParticleSystem> explodeFX;
+    /// The effect: every particle system of this object and below plays.
+    engine::Handle<engine::GameObject> explodeFX;
     /// Metres. Default 2.
     float explosionRadius = 2.0f;
     talvo::damage::AttackSetup attackSetup;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/bowhold/weapons/Arrow.h"
 #include "game/bowhold/weapons/ArrowAnimator.h"

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
-#include "game/bowhold/weapons/BodyMode.h"
 
 namespace game::bowhold {
 
@@ -15,7 +14,7 @@ void Detach(engine::Rigidbody* body) {
     if (body == nullptr)
         return;
     body->GetTransform().SetParent(nullptr, true);
-    SetBodyMode(*body, body->useGravity, false);
+    body->SetIsKinematic(false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../engine/ManualEngine.h"
+#include "engine/animation/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,7 @@
 #include "engine/resources/Template.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "game/bowhold/weapons/Trajectory.h"
+#include "gameplay/talvo/damage/Registration.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ protected:
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
         engine::RegisterPhysicsComponents();
         engine::RegisterRenderComponents();
+        engine::RegisterAnimationComponents();
+        talvo::damage::RegisterDamageComponents();
         game::bowhold::RegisterWeaponComponents();
     }
     ~ModelTemplatesTest() override { engine::Resources::SetRoot(previousRoot_); }

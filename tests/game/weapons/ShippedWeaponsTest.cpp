@@ -46,7 +46,7 @@ TEST_F(ShippedWeaponsTest, PreviewDotsComeFromTheShippedTemplate) {
     auto settings = engine::Resources::LoadSettings<game::bowhold::TrajectorySettings>(
         "Settings/TrajectorySettings");
     auto* trajectory = world.CreateObject("Trajectory")->AddComponent<game::bowhold::Trajectory>();
-    trajectory->trajectoryPoint = "Trajectory/TrajectoryPoint";
+    trajectory->trajectoryPoint = "Arrows/TrajectoryDot";
     trajectory->Inject(settings);
     trajectory->Init();
     EXPECT_EQ(trajectory->TrajectoryPoints().size(), size_t(settings->numberOfPoints));
