@@ -8,6 +8,7 @@
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitRoot.h"
 #include "game/bowhold/units/UnitRules.h"
+#include "game/bowhold/units/UnitStates.h"
 #include "game/bowhold/units/UnitsSpawner.h"
 
 namespace game::bowhold {
@@ -26,6 +27,12 @@ void RegisterUnitComponents() {
     registry.Register<AttackCooldownRule>("AttackCooldownRule");
     registry.Register<AttackReadinessRule>("AttackReadinessRule");
     registry.Register<DeathDamageRule>("DeathDamageRule");
+    registry.Register<InitialState>("InitialState");
+    registry.Register<IdleState>("IdleState");
+    registry.Register<TargetMovementState>("TargetMovementState");
+    registry.Register<AwaitingAttackState>("AwaitingAttackState");
+    registry.Register<AttackState>("AttackState");
+    registry.Register<DeathState>("DeathState");
 }
 
 }  // namespace game::bowhold
