@@ -12,7 +12,7 @@
 
 namespace game::bowhold {
 
-void IdlingState::Awake() {
+void AnimatedUnitState::Awake() {
     State::Awake();
     FindUnitPart(animator, *this);
 }
@@ -24,9 +24,8 @@ engine::Task<> IdlingState::Enter() {
 }
 
 void TargetMovementState::Awake() {
-    State::Awake();
+    AnimatedUnitState::Awake();
     FindUnitPart(chaser, *this);
-    FindUnitPart(animator, *this);
 }
 
 engine::Task<> TargetMovementState::Enter() {
@@ -51,9 +50,8 @@ engine::Task<> TargetMovementState::Exit() {
 }
 
 void AttackState::Awake() {
-    State::Awake();
+    AnimatedUnitState::Awake();
     FindUnitPart(attacker, *this);
-    FindUnitPart(animator, *this);
 }
 
 engine::Task<> AttackState::Enter() {

@@ -33,19 +33,30 @@ public:
     }
 };
 
-/// A state that plays the unit's idle animation on entry; complete from the start.
-class IdlingState : public talvo::statemachine::State {
+/// A state that drives the unit's animator; leaving it does nothing.
+class AnimatedUnitState : public talvo::statemachine::State {
 public:
     engine::Handle<FieldUnitAnimator> animator;
 
     void Awake() override;
-    engine::Task<> Enter() override;
     engine::Task<> Exit() override { return engine::CompletedTask(); }
+
+    /// The fields every animated state has, after those of every state.
+    template <typename F>
+    static void DescribeAnimated(F& f) {
+        DescribeState(f);
+        f.Field("animator", &AnimatedUnitState::animator);
+    }
+};
+
+/// A state that plays the unit's idle animation on entry; complete from the start.
+class IdlingState : public AnimatedUnitState {
+public:
+    engine::Task<> Enter() override;
 
     template <typename F>
     static void Describe(F& f) {
-        DescribeState(f);
-        f.Field("animator", &IdlingState::animator);
+        DescribeAnimated(f);
     }
 };
 
@@ -56,10 +67,9 @@ class IdleState : public IdlingState {};
 class AwaitingAttackState : public IdlingState {};
 
 /// Walks with the chaser; complete once the chaser arrives.
-class TargetMovementState : public talvo::statemachine::State {
+class TargetMovementState : public AnimatedUnitState {
 public:
     engine::Handle<game::bowhold::Chaser> chaser;
-    engine::Handle<FieldUnitAnimator> animator;
 
     void Awake() override;
     engine::Task<> Enter() override;
@@ -68,9 +78,8 @@ public:
 
     template <typename F>
     static void Describe(F& f) {
-        DescribeState(f);
+        DescribeAnimated(f);
         f.Field("chaser", &TargetMovementState::chaser);
-        f.Field("animator", &TargetMovementState::animator);
     }
 
 private:
@@ -79,20 +88,17 @@ private:
 
 /// Plays the attack animation; its hit moment strikes the target current at entry, its end
 /// completes the state.
-class AttackState : public talvo::statemachine::State {
+class AttackState : public AnimatedUnitState {
 public:
     engine::Handle<UnitAttacker> attacker;
-    engine::Handle<FieldUnitAnimator> animator;
 
     void Awake() override;
     engine::Task<> Enter() override;
-    engine::Task<> Exit() override { return engine::CompletedTask(); }
 
     template <typename F>
     static void Describe(F& f) {
-        DescribeState(f);
+        DescribeAnimated(f);
         f.Field("attacker", &AttackState::attacker);
-        f.Field("animator", &AttackState::animator);
     }
 
 private:

@@ -21,13 +21,15 @@ protected:
         Frame();
     }
 
-    void SendAtDummy() {
-        soldier.parts.attacker->UpdateAttackTarget(dummy.receiver, {0, 0, 3}, {0, 0, 1.5f});
+    void SendAtDummy() { SendAtDummy(soldier); }
+    void SendAtDummy(Soldier& s) {
+        s.parts.attacker->UpdateAttackTarget(dummy.receiver, {0, 0, 3}, {0, 0, 1.5f});
     }
-    /// Runs frames until the machine is in `state`; false when 300 frames were not enough.
-    bool RunUntil(const std::string& state) {
+    bool RunUntil(const std::string& state) { return RunUntil(soldier, state); }
+    /// Runs frames until the machine of `s` is in `state`; false when 300 were not enough.
+    bool RunUntil(const Soldier& s, const std::string& state) {
         for (int i = 0; i < 300; ++i) {
-            if (soldier.StateName() == state)
+            if (s.StateName() == state)
                 return true;
             Frame();
         }
@@ -146,6 +148,39 @@ TEST_F(SoldierTest, TwoLethalHitsInOneFrameEnterDeathOnce) {
     Frames(5);
     EXPECT_EQ(soldier.StateName(), "Death");
     EXPECT_EQ(looks, 2) << "one death look: one slot of one renderer, then once more";
+}
+
+TEST_F(SoldierTest, AUnitOrOneOfItsStatesDestroyedMidStateLeavesNothingBehind) {
+    const auto attackObject = [](Soldier& s) { return &s.attack->GetGameObject(); };
+    const auto walkObject = [](Soldier& s) { return &s.walk->GetGameObject(); };
+    const auto unitObject = [](Soldier& s) { return s.parts.object; };
+    const struct {
+        const char* name;
+        const char* state;
+        bool killFirst;
+        std::function<engine::GameObject*(Soldier&)> destroyed;
+    } cases[] = {
+        {"unit, walking", "Walk", false, unitObject},
+        {"unit, awaiting", "Await", false, unitObject},
+        {"unit, attacking", "Attack", false, unitObject},
+        {"unit, dying", "Death", true, unitObject},
+        // The animator plays on and raises the attack's moments; the chaser arrives.
+        {"attack state, attacking", "Attack", false, attackObject},
+        {"movement state, walking", "Walk", false, walkObject},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Soldier s = MakeSoldier();
+        Frame();
+        const int damageBefore = DummyDamage();
+        SendAtDummy(s);
+        if (c.killFirst)
+            s.parts.defence->InitialAffectWith(Hit(100, {AttackModifierType::Base}));
+        ASSERT_TRUE(RunUntil(s, c.state));
+        world.Destroy(c.destroyed(s));
+        Frames(100);  // 2 s: well past an attack's hit and end, and any arrival
+        EXPECT_EQ(DummyDamage(), damageBefore);
+    }
 }
 
 TEST_F(UnitStatesTest, ADeathStateOutsideAUnitFailsAtCreation) {
