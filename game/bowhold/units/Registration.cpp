@@ -1,7 +1,9 @@
 #include "game/bowhold/units/Registration.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/bowhold/units/AllyRangeUnit.h"
 #include "game/bowhold/units/ForwardMovement.h"
+#include "game/bowhold/units/ProjectileUnitAttacker.h"
 #include "game/bowhold/units/Unit.h"
 #include "game/bowhold/units/UnitAttacker.h"
 #include "game/bowhold/units/UnitDefence.h"
@@ -20,6 +22,8 @@ void RegisterUnitComponents() {
     registry.Register<UnitAttacker>("UnitAttacker");
     registry.Register<MeleeUnit>("MeleeUnit");
     registry.Register<RangeUnit>("RangeUnit");
+    registry.Register<AllyRangeUnit>("AllyRangeUnit");
+    registry.Register<ProjectileUnitAttacker>("ProjectileUnitAttacker");
     registry.Register<UnitRoot>("UnitRoot");
     registry.Register<UnitPlaceholder>("UnitPlaceholder");
     registry.Register<UnitsSpawner>("UnitsSpawner");
