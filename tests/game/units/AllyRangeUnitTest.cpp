@@ -36,17 +36,9 @@ public:
 
 /// A castle archer at (0, 5, 0) with an anchor 1 m in front of it, a bow arrow and an animator
 /// of the test graph; shots spread by 10 % and wait up to 0.5 s.
-class AllyRangeUnitTest : public unitstest::UnitsTest {
+class AllyRangeUnitTest : public unitstest::UnitAssetsTest {
 protected:
-    AllyRangeUnitTest() : previousRoot_(engine::Resources::Root()) {
-        engine::RegisterPhysicsComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimationComponents();
-        talvo::damage::RegisterDamageComponents();
-        talvo::player::RegisterPlayerComponents();
-        game::bowhold::RegisterWeaponComponents();
-        engine::Resources::SetRoot(BOWHOLD_TEST_ASSETS);
-        physics.SetGravity(engine::Vec3{0.0f});
+    AllyRangeUnitTest() {
         settings->forceRandomness = 0.1f;
         settings->delayRandomness = 0.5f;
 
@@ -70,7 +62,6 @@ protected:
         object->SetActive(true);
         Frame();
     }
-    ~AllyRangeUnitTest() override { engine::Resources::SetRoot(previousRoot_); }
 
     /// Frames until `task` is done; false after 2 s.
     template <typename T>
@@ -80,16 +71,12 @@ protected:
         return task.IsDone();
     }
 
-    engine::PhysicsWorld physics{engine};
     std::shared_ptr<game::bowhold::ShootSettings> settings =
         std::make_shared<game::bowhold::ShootSettings>();
     AllyRangeUnit* archer = nullptr;
     engine::Animator* animator = nullptr;
     game::bowhold::RangedUnitAnimator* view = nullptr;
     engine::GameObject* bowArrow = nullptr;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(AllyRangeUnitTest, ReleaseMakesTheArrowAtOnceAndShootsItAfterTheDelay) {

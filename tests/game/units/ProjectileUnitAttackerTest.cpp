@@ -27,15 +27,10 @@ using unitstest::Settings;
 
 /// An archer 1 m up at the origin shooting test arrows over a ground box at a target 10 m
 /// ahead; neither has a collider, so every arrow sticks in the ground.
-class ProjectileUnitAttackerTest : public unitstest::UnitsTest {
+class ProjectileUnitAttackerTest : public unitstest::UnitAssetsTest {
 protected:
-    ProjectileUnitAttackerTest() : previousRoot_(engine::Resources::Root()) {
-        engine::RegisterPhysicsComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimationComponents();
-        talvo::damage::RegisterDamageComponents();
-        game::bowhold::RegisterWeaponComponents();
-        engine::Resources::SetRoot(BOWHOLD_TEST_ASSETS);
+    ProjectileUnitAttackerTest() {
+        physics.SetGravity({0, -9.81f, 0});
         engine::GameObject* ground = world.CreateObject("Ground");
         ground->GetTransform().SetPosition({0, -0.5f, 0});
         auto* box = ground->AddComponent<engine::BoxCollider>();
@@ -47,7 +42,6 @@ protected:
         shooter = MakeShooter();
         Frame();
     }
-    ~ProjectileUnitAttackerTest() override { engine::Resources::SetRoot(previousRoot_); }
 
     unitstest::DefenceParts MakeTarget(const std::string& name, engine::Vec3 position) {
         unitstest::DefenceParts made = MakeDefence(1000, name);
@@ -84,12 +78,8 @@ protected:
         return 1000 - parts.health->CurrentHealth();
     }
 
-    engine::PhysicsWorld physics{engine};
     unitstest::DefenceParts target;
     ProjectileUnitAttacker* shooter = nullptr;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(ProjectileUnitAttackerTest, AnArrowStuckInTheGroundStillDealsTheAttackSetAfterTheShot) {

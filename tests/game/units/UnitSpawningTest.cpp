@@ -34,12 +34,10 @@ struct Injected : engine::Component {
 };
 
 /// The unit templates of tests/data/Units behind a factory in a container.
-class UnitSpawningTest : public unitstest::UnitsTest {
+class UnitSpawningTest : public unitstest::UnitAssetsTest {
 protected:
-    UnitSpawningTest() : previousRoot_(engine::Resources::Root()) {
-        talvo::damage::RegisterDamageComponents();
+    UnitSpawningTest() {
         engine::ComponentRegistry::Global().Register<Injected>("UnitsTest.Injected");
-        engine::Resources::SetRoot(BOWHOLD_TEST_ASSETS);
         auto provider = std::make_shared<UnitProvider>();
         provider->units = {"Units/Grunt", "Units/Brute", "Units/Scarecrow"};
         container.Bind<Service>().AsSingle();
@@ -48,7 +46,6 @@ protected:
         container.Build();
         factory = container.Resolve<IUnitFactory>();
     }
-    ~UnitSpawningTest() override { engine::Resources::SetRoot(previousRoot_); }
 
     UnitPlaceholder* MakePlaceholder(const std::string& name, const std::string& unitType) {
         engine::GameObject* object = world.CreateObject(name);
@@ -72,9 +69,6 @@ protected:
 
     engine::Container container;
     std::shared_ptr<IUnitFactory> factory;
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(UnitSpawningTest, TheFactoryMakesTheNamedTypeUnderItsParentInjectedBeforeAwake) {

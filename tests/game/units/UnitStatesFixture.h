@@ -55,20 +55,8 @@ inline constexpr std::array<BoneSpec, talvo::player::RagdollBones::BonesAmount> 
 ///   Await   -> Attack    once the cooldown is over
 ///   Attack  -> Await     once the attack ended (waits for completion)
 ///   any     -> Death     on death
-class UnitStatesTest : public UnitsTest {
+class UnitStatesTest : public UnitAssetsTest {
 protected:
-    UnitStatesTest() : previousRoot_(engine::Resources::Root()) {
-        talvo::damage::RegisterDamageComponents();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterAnimationComponents();
-        talvo::player::RegisterPlayerComponents();
-        game::bowhold::RegisterUnitViewComponents();
-        engine::Resources::SetRoot(BOWHOLD_TEST_ASSETS);
-        // Pushed bodies keep the velocity they were given, so it can be read frames later.
-        physics.SetGravity(engine::Vec3{0.0f});
-    }
-    ~UnitStatesTest() override { engine::Resources::SetRoot(previousRoot_); }
-
     struct Soldier {
         FighterParts parts;
         engine::GameObject* model = nullptr;
@@ -116,8 +104,6 @@ protected:
         hit.Point = point;
         return hit;
     }
-
-    engine::PhysicsWorld physics{engine};
 
 private:
     void AddModel(Soldier& s) {
@@ -203,8 +189,6 @@ private:
         s.machine->initialState = initial;
         s.machine->autoInitialized = true;
     }
-
-    std::string previousRoot_;
 };
 
 }  // namespace unitstest

@@ -15,17 +15,7 @@ namespace {
 using game::bowhold::TargetOwner;
 
 /// Unit templates read from tests/data/Units.
-class UnitTemplateTest : public unitstest::UnitsTest {
-protected:
-    UnitTemplateTest() : previousRoot_(engine::Resources::Root()) {
-        talvo::damage::RegisterDamageComponents();
-        engine::Resources::SetRoot(BOWHOLD_TEST_ASSETS);
-    }
-    ~UnitTemplateTest() override { engine::Resources::SetRoot(previousRoot_); }
-
-private:
-    std::string previousRoot_;
-};
+using UnitTemplateTest = unitstest::UnitAssetsTest;
 
 TEST_F(UnitTemplateTest, AUnitTemplateFillsEveryPartsFields) {
     engine::GameObject* knight =

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "engine/ManualEngine.h"
+#include "engine/animation/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
 #include "game/bowhold/units/AttackerSettings.h"
 #include "game/bowhold/units/ForwardMovement.h"
 #include "game/bowhold/units/Registration.h"
@@ -16,8 +20,12 @@
 #include "game/bowhold/units/UnitAttacker.h"
 #include "game/bowhold/units/UnitDefence.h"
 #include "game/bowhold/units/UnitRoot.h"
+#include "game/bowhold/unitviews/Registration.h"
+#include "game/bowhold/weapons/Registration.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 #include "gameplay/talvo/damage/DamageHandler.h"
+#include "gameplay/talvo/damage/Registration.h"
+#include "gameplay/talvo/player/Registration.h"
 
 namespace unitstest {
 
@@ -100,6 +108,29 @@ protected:
         parts.object->SetActive(true);
         return parts;
     }
+};
+
+/// Units with every component a unit template may name registered, reading assets from
+/// tests/data, in a physics world without gravity (pushed bodies keep the velocity given).
+class UnitAssetsTest : public UnitsTest {
+protected:
+    UnitAssetsTest() : previousRoot_(engine::Resources::Root()) {
+        engine::RegisterPhysicsComponents();
+        engine::RegisterRenderComponents();
+        engine::RegisterAnimationComponents();
+        talvo::damage::RegisterDamageComponents();
+        talvo::player::RegisterPlayerComponents();
+        game::bowhold::RegisterWeaponComponents();
+        game::bowhold::RegisterUnitViewComponents();
+        engine::Resources::SetRoot(BOWHOLD_TEST_ASSETS);
+        physics.SetGravity(engine::Vec3{0.0f});
+    }
+    ~UnitAssetsTest() override { engine::Resources::SetRoot(previousRoot_); }
+
+    engine::PhysicsWorld physics{engine};
+
+private:
+    std::string previousRoot_;
 };
 
 }  // namespace unitstest
