@@ -5,10 +5,11 @@
 namespace game::bowhold {
 
 engine::Task<> TimedEffectsState::Enter() {
-    SetCompleted(false);
-    PutOn();
-    endStepPending_ = true;
+    // Started first: on an inactive state it throws before the look is put on.
     countdown_ = StartRoutine(Countdown(Duration()));
+    SetCompleted(false);
+    endStepPending_ = true;
+    PutOn();
     return engine::CompletedTask();
 }
 
