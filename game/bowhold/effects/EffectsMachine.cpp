@@ -1,5 +1,7 @@
 #include "game/bowhold/effects/EffectsMachine.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "game/bowhold/effects/EntityEffectsState.h"
 

@@ -143,6 +143,21 @@ TEST_F(EnemyEffectsTest, AnEnemyDestroyedWhileBurningLeavesNothingRunning) {
         EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
 }
 
+TEST_F(EnemyEffectsTest, PushingAStatusLeavesTheCurrentOneAtOnce) {
+    Enemy enemy = Spawn();
+    Hit(enemy, {AttackModifierType::Freezing});
+    Frame();
+    ExpectFrozen(enemy);
+    game::bowhold::EntityEffectsState& burning = *enemy.starter->availableEffects[2];
+    enemy.machine->PushEffectState(burning);
+    EXPECT_EQ(enemy.Status(), "Default");
+    EXPECT_FLOAT_EQ(enemy.Speed(), 2.0f) << "the freeze was left, so its slowdown ended";
+    EXPECT_EQ(enemy.Material(), "Skin");
+    Frame();
+    EXPECT_EQ(enemy.Status(), "Burning");
+    EXPECT_EQ(enemy.Flames(), kBurning);
+}
+
 TEST_F(EnemyEffectsTest, AnEffectAddedAtRunTimeCanBeFired) {
     Enemy enemy = Spawn();
     engine::GameObject* holder = world.CreateObject("Calm");
