@@ -13,6 +13,7 @@
 #include "framework/corvane/core/ModuleRegistry.h"
 #include "framework/corvane/core/Registration.h"
 #include "framework/corvane/saves/SavesInstaller.h"
+#include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
@@ -46,6 +47,7 @@ void RegisterProgram() {
     game::bowhold::RegisterWeaponComponents();
     game::bowhold::RegisterUnitComponents();
     game::bowhold::RegisterUnitViewComponents();
+    game::bowhold::RegisterEffectComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();

@@ -24,9 +24,10 @@ void RangedUnitAnimator::Aim(float height, float force) {
 }
 
 void RangedUnitAnimator::Release() {
-    ShowArrow(false);
     StopRoutine(releaseRoutine_);
+    // Started first: on an inactive archer it throws before anything changed.
     releaseRoutine_ = StartRoutine(FollowThrough());
+    ShowArrow(false);
 }
 
 void RangedUnitAnimator::SetForce(float force) {

@@ -28,6 +28,16 @@ void State::ActivateForEntry() {
     GetGameObject().SetActive(true);
 }
 
+engine::Task<> ExitState(engine::Handle<State> state) {
+    State* leaving = LiveState(state);
+    if (leaving == nullptr)
+        co_return;
+    engine::Task<> exiting = leaving->Exit();
+    co_await exiting;
+    if (State* left = LiveState(state))
+        left->GetGameObject().SetActive(false);
+}
+
 State* LiveState(const engine::Handle<State>& state) {
     State* live = state.Get();
     if (live == nullptr || live->IsDestroying() || live->GetGameObject().IsDestroying())

@@ -47,4 +47,8 @@ private:
 /// counts as absent. Null otherwise.
 State* LiveState(const engine::Handle<State>& state);
 
+/// Exits `state`, then deactivates its object; nothing for a state that is absent (as
+/// `LiveState` counts it), before or after the exit.
+engine::Task<> ExitState(engine::Handle<State> state);
+
 }  // namespace talvo::statemachine

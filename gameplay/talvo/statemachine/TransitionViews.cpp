@@ -17,20 +17,6 @@ engine::Task<> TransitionViews::PerformParallelTransitionView() {
     return engine::CompletedTask();
 }
 
-namespace {
-
-engine::Task<> ExitState(engine::Handle<State> from) {
-    State* leaving = LiveState(from);
-    if (leaving == nullptr)
-        co_return;
-    engine::Task<> exiting = leaving->Exit();
-    co_await exiting;
-    if (State* left = LiveState(from))
-        left->GetGameObject().SetActive(false);
-}
-
-}  // namespace
-
 engine::Task<bool> RunTransitionModel(ViewsSource views, engine::Handle<State> from,
                                       engine::Handle<State> to) {
     TransitionViews* view = views();

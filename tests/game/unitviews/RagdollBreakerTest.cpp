@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/unitviews/SlicedRagdollPart.h"
 
@@ -222,6 +224,51 @@ TEST_F(RagdollBreakerTest, ABadSliceTemplateIsRefusedBeforeAnythingMoves) {
         EXPECT_EQ(sword->GetTransform().GetParent(), &spine->GetTransform());
         EXPECT_TRUE(sword->GetComponent<engine::Rigidbody>()->isKinematic);
     }
+}
+
+TEST_F(RagdollBreakerTest, TemplatesNameTheSlicesPartsAndRefuseAnEmptyOne) {
+    nlohmann::json setup = {{"skinnedMeshRenderer", {{"ref", "torso"}}},
+                            {"rigidbodies", {{{"ref", "spine"}}}},
+                            {"transplantationParts", {{{"ref", "helmet"}}}}};
+    nlohmann::json unit = {
+        {"name", "Model"},
+        {"components",
+         {{{"type", "RagdollBreaker"},
+           {"fields",
+            {{"slices", {setup}},
+             {"sliceTemplate", "Units/Slice"},
+             {"detachmentParts", {{{"ref", "sword"}}}}}}}}},
+        {"children",
+         {{{"name", "middleSpine"},
+           {"id", "spine"},
+           {"components", {{{"type", "Rigidbody"}, {"fields", {{"mass", 4}}}}}},
+           {"children",
+            {{{"name", "torso"}, {"id", "torso"}, {"components", {{{"type", "MeshRenderer"}}}}},
+             {{"name", "helmet"}, {"id", "helmet"}},
+             {{"name", "sword"}, {"id", "sword"}, {"components", {{{"type", "Rigidbody"}}}}}}}}}}};
+    engine::GameObject* built =
+        engine::Template::FromObject(unit, "Units/Breakable.json")->Instantiate(world);
+    auto* read = built->GetComponent<RagdollBreaker>();
+    engine::Transform* spineBone = built->GetTransform().Find("middleSpine");
+    ASSERT_EQ(read->slices.size(), 1u);
+    EXPECT_EQ(read->slices[0].skinnedMeshRenderer.Get(),
+              spineBone->Find("torso")->GetGameObject().GetComponent<engine::MeshRenderer>());
+    EXPECT_EQ(read->slices[0].rigidbodies[0].Get(),
+              spineBone->GetGameObject().GetComponent<engine::Rigidbody>());
+    EXPECT_EQ(read->slices[0].transplantationParts[0].Get(), spineBone->Find("helmet"));
+    EXPECT_EQ(read->detachmentParts[0].Get(),
+              spineBone->Find("sword")->GetGameObject().GetComponent<engine::Rigidbody>());
+
+    unit["components"][0]["fields"]["slices"][0]["skinnedMeshRenderer"] = nullptr;
+    const size_t objects = world.ObjectCount();
+    try {
+        engine::Template::FromObject(unit, "Units/Breakable.json")->Instantiate(world);
+        FAIL() << "a slice of no body part was taken";
+    } catch (const engine::ResourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("skinnedMeshRenderer"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(world.ObjectCount(), objects);
 }
 
 }  // namespace

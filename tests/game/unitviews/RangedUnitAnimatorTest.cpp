@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "../../engine/animation/AnimationFixtures.h"
@@ -101,6 +102,13 @@ TEST_F(RangedUnitAnimatorTest, AimingAgainEndsTheRelease) {
     archer->Release();
     Frame();
     EXPECT_NEAR(Force(), 0.21f, 1e-5f) << "a second release replaces the first";
+}
+
+TEST_F(RangedUnitAnimatorTest, ReleaseOnAnInactiveArcherFailsAndKeepsTheArrow) {
+    archer->StartAiming();
+    model->SetActive(false);
+    EXPECT_THROW(archer->Release(), std::logic_error);
+    EXPECT_TRUE(arrow->ActiveSelf());
 }
 
 TEST_F(RangedUnitAnimatorTest, TemplatesFillTheArcherAndRefuseAMomentOutsideTheClip) {
