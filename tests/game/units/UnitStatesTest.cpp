@@ -133,8 +133,9 @@ TEST_F(SoldierTest, TheKillingHitDecidesHowTheBodyFalls) {
         EXPECT_EQ(s.sword->GetTransform().GetParent() == nullptr, c.swordOff);
         const float tolerance = 1e-3f;
         EXPECT_NEAR(glm::length(s.sword->Velocity() - c.swordVelocity), 0.0f, tolerance);
-        if (c.modelShown)
+        if (c.modelShown) {
             EXPECT_NEAR(glm::length(s.Body(9).Velocity() - c.spineVelocity), 0.0f, tolerance);
+        }
         EXPECT_FALSE(s.death->IsCompleted());
     }
 }
