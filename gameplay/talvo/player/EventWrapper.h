@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,32 +19,61 @@ public:
     /// Names a persistent listener for `RemoveListener`.
     using ListenerId = uint64_t;
 
+    BasicEventWrapper() = default;
+    BasicEventWrapper(const BasicEventWrapper&) = delete;
+    BasicEventWrapper& operator=(const BasicEventWrapper&) = delete;
+
     ListenerId AddListener(Listener listener) {
-        listeners_.push_back({++lastId_, std::move(listener)});
-        return lastId_;
+        state_->listeners.push_back(state_->Make(std::move(listener)));
+        return state_->lastId;
     }
-    void AddOneTimeListener(Listener listener) { oneTimeListeners_.push_back(std::move(listener)); }
+    void AddOneTimeListener(Listener listener) {
+        state_->oneTimeListeners.push_back(state_->Make(std::move(listener)));
+    }
     /// Persistent listeners only; an unknown id does nothing.
     void RemoveListener(ListenerId id) {
-        std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
+        std::erase_if(state_->listeners, [id](const SlotPtr& slot) {
+            if (slot->id != id)
+                return false;
+            slot->removed = true;
+            return true;
+        });
     }
     void RemoveAllListeners() {
-        listeners_.clear();
-        oneTimeListeners_.clear();
+        for (const SlotPtr& slot : state_->listeners)
+            slot->removed = true;
+        state_->listeners.clear();
+        state_->oneTimeListeners.clear();
+        ++state_->clears;
     }
 
     /// Persistent listeners first, then the one-time listeners, each in the order added. A
-    /// one-time listener added during the call, by either kind, waits for the next call.
+    /// one-time listener added during the call, by either kind, waits for the next call; a
+    /// listener removed during it is not called any more. When a listener throws, the one-time
+    /// listeners not yet called wait for the next call.
     void Invoke(Args... args) {
-        const std::vector<Listener> once = std::exchange(oneTimeListeners_, {});
-        const std::vector<Entry> persistent = listeners_;
-        for (const Entry& entry : persistent) {
-            if (entry.listener)
-                entry.listener(args...);
-        }
-        for (const Listener& listener : once) {
-            if (listener)
-                listener(args...);
+        // A listener may destroy the wrapper: the call runs on state it keeps alive.
+        const std::shared_ptr<State> keep = state_;
+        std::vector<SlotPtr> once = std::exchange(keep->oneTimeListeners, {});
+        const std::vector<SlotPtr> persistent = keep->listeners;
+        const uint64_t clears = keep->clears;
+        auto call = [&](const Slot& slot) {
+            if (!slot.removed && slot.listener)
+                slot.listener(args...);
+        };
+        size_t next = 0;
+        try {
+            for (const SlotPtr& slot : persistent)
+                call(*slot);
+            while (next < once.size() && keep->clears == clears)
+                call(*once[next++]);
+        } catch (...) {
+            if (keep->clears == clears) {
+                auto& waiting = keep->oneTimeListeners;
+                waiting.insert(waiting.begin(), once.begin() + static_cast<ptrdiff_t>(next),
+                               once.end());
+            }
+            throw;
         }
     }
 
@@ -61,13 +91,24 @@ public:
     }
 
 private:
-    struct Entry {
+    struct Slot {
         ListenerId id;
         Listener listener;
+        bool removed = false;
     };
-    std::vector<Entry> listeners_;
-    std::vector<Listener> oneTimeListeners_;
-    ListenerId lastId_ = 0;
+    using SlotPtr = std::shared_ptr<Slot>;
+    struct State {
+        std::vector<SlotPtr> listeners;
+        std::vector<SlotPtr> oneTimeListeners;
+        ListenerId lastId = 0;
+        /// Counts `RemoveAllListeners` calls, so a running `Invoke` drops the one-time
+        /// listeners it took.
+        uint64_t clears = 0;
+        SlotPtr Make(Listener listener) {
+            return std::make_shared<Slot>(Slot{++lastId, std::move(listener)});
+        }
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 using EventWrapper = BasicEventWrapper<>;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,67 @@ TEST(EventWrapperTest, OneArgumentVariantPassesTheArgumentToEveryListener) {
     relay.Invoke("a");
     relay.Invoke("b");
     EXPECT_EQ(calls, (Calls{"always a", "once a", "always b"}));
+}
+
+TEST(EventWrapperTest, ListenerRemovedDuringInvokeIsNotCalledInIt) {
+    EventWrapper relay;
+    Calls calls;
+    EventWrapper::ListenerId later = 0;
+    relay.AddListener([&] {
+        calls.push_back("remover");
+        relay.RemoveListener(later);
+    });
+    later = relay.AddListener([&] { calls.push_back("removed"); });
+    relay.Invoke();
+    EXPECT_EQ(calls, Calls{"remover"});
+
+    // Clearing from a persistent listener also drops the one-time listeners already taken.
+    calls.clear();
+    relay.AddListener([&] { relay.RemoveAllListeners(); });
+    relay.AddListener([&] { calls.push_back("after the clear"); });
+    relay.AddOneTimeListener([&] { calls.push_back("once"); });
+    relay.Invoke();
+    EXPECT_EQ(calls, Calls{"remover"});
+    calls.clear();
+    relay.Invoke();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(EventWrapperTest, ThrowingListenerKeepsTheOneTimeListenersNotYetCalled) {
+    EventWrapper relay;
+    Calls calls;
+    bool fail = true;
+    relay.AddListener([&] {
+        if (fail)
+            throw std::runtime_error("listener broke");
+    });
+    relay.AddOneTimeListener([&] { calls.push_back("once 1"); });
+    relay.AddOneTimeListener([&] {
+        calls.push_back("once 2");
+        relay.AddOneTimeListener([&] { calls.push_back("added by once 2"); });
+        throw std::runtime_error("one-time listener broke");
+    });
+    relay.AddOneTimeListener([&] { calls.push_back("once 3"); });
+    EXPECT_THROW(relay.Invoke(), std::runtime_error);
+    EXPECT_TRUE(calls.empty());
+
+    fail = false;
+    EXPECT_THROW(relay.Invoke(), std::runtime_error);
+    EXPECT_EQ(calls, (Calls{"once 1", "once 2"}));
+    calls.clear();
+    relay.Invoke();
+    EXPECT_EQ(calls, (Calls{"once 3", "added by once 2"})) << "each one-time listener runs once";
+}
+
+TEST(EventWrapperTest, ListenerMayDestroyTheWrapper) {
+    auto relay = std::make_unique<EventWrapper>();
+    Calls calls;
+    relay->AddListener([&] { relay.reset(); });
+    relay->AddListener([&] { calls.push_back("second"); });
+    relay->AddOneTimeListener([&] { calls.push_back("once"); });
+    relay->Invoke();
+    EXPECT_EQ(relay, nullptr);
+    EXPECT_EQ(calls, (Calls{"second", "once"})) << "the call in progress completes";
 }
 
 }  // namespace
