@@ -59,6 +59,13 @@ TEST_F(DamageHandlerTest, StartHealthIsTheFractionOfTheMaximumRoundedUp) {
     }
 }
 
+TEST_F(DamageHandlerTest, HandlerLeftAtItsDefaultsStartsAtAHundredOfAHundred) {
+    auto* handler = world.CreateObject("Peasant")->AddComponent<DamageHandler>();
+    EXPECT_EQ(handler->MaxHealth(), 100);
+    EXPECT_EQ(handler->CurrentHealth(), 100);
+    EXPECT_EQ(handler->CurrentNormalizedHealth(), 1.0f);
+}
+
 TEST_F(DamageHandlerTest, DamageBeyondHealthIsClampedAndDeathComesOnceAfterTheNotice) {
     DamageHandler* handler = Make(20);
     EXPECT_TRUE(handler->HandleDamage(30));

@@ -96,4 +96,17 @@ TEST_F(MaterialParameterTest, ChangeTweensFromTheMaterialsValueAndALaterChangeSt
     EXPECT_FLOAT_EQ(controller->CurrentValue(), 2.0f) << "an instant change is not overwritten";
 }
 
+TEST_F(MaterialParameterTest, DestroyedMidChangeEndsTheChangeAndWritesNoMore) {
+    controller->SetCurrentValue(2.0f);
+    engine::Task<> rising = controller->ChangeToMax();
+    Frames(10);
+    world.Destroy(controller);
+    Frame();
+    EXPECT_TRUE(rising.IsDone()) << "a waiting caller is released";
+    const float left = Glow(renderer, 0);
+    Frames(100);
+    EXPECT_FLOAT_EQ(Glow(renderer, 0), left);
+    EXPECT_FLOAT_EQ(Glow(other, 0), 3.0f);
+}
+
 }  // namespace
