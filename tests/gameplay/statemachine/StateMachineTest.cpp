@@ -54,13 +54,21 @@ class TransitionChoice : public StateMachineTest,
 TEST_P(TransitionChoice, TakesTheFirstValidOwnTransitionThenTheFirstAnyState) {
     const ChoiceCase& c = GetParam();
     JournalState* start = AddState("Start");
-    Connect(start, AddState("A"), {AddRule("r1", c.own1)});
-    Connect(start, AddState("B"), {AddRule("r2", c.own2)});
-    ConnectAny(AddState("C"), {AddRule("r3", c.any1)});
-    ConnectAny(AddState("D"), {AddRule("r4", c.any2)});
+    const std::vector<FlagRule*> rules = {AddRule("r1", c.own1), AddRule("r2", c.own2),
+                                          AddRule("r3", c.any1), AddRule("r4", c.any2)};
+    Connect(start, AddState("A"), {rules[0]});
+    Connect(start, AddState("B"), {rules[1]});
+    ConnectAny(AddState("C"), {rules[2]});
+    ConnectAny(AddState("D"), {rules[3]});
     Begin(start);
     Frame();
     EXPECT_EQ(Current(), c.expected);
+    // Only the rules of the transition taken are marked, however many were asked.
+    const std::string taken = c.expected;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const bool chosen = taken == std::string(1, static_cast<char>('A' + i));
+        EXPECT_EQ(rules[i]->marked, chosen ? 1 : 0) << "r" << i + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, TransitionChoice,
@@ -118,6 +126,15 @@ TEST_F(StateMachineTest, AwaitsForStartStateCompletionHoldsUntilTheStateComplete
     Frames(50);
     EXPECT_EQ(Current(), "Walk") << "valid rules do not leave an incomplete start state";
     walk->Complete();
+    Frame();
+    EXPECT_EQ(Current(), "Attack");
+}
+
+TEST_F(StateMachineTest, WithoutAwaitingAnIncompleteStartStateIsLeftAtOnce) {
+    JournalState* walk = AddState("Walk");
+    walk->completesOnEnter = false;
+    Connect(walk, AddState("Attack"), {AddRule("ready", true)});
+    Begin(walk);
     Frame();
     EXPECT_EQ(Current(), "Attack");
 }
