@@ -153,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"Zero", {0, 0, 0}, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RagdollTest, PushAtAPointAboveTheSpineAlsoTurnsIt) {
+    Frame();
+    const Vec3 above = bones[9]->GetTransform().Position() + Vec3(0, 0.5f, 0);
+    ragdoll->Push(above, {1, 0, 0}, 5.0f, engine::ForceMode::VelocityChange);
+    const Vec3 spin = Body(9).AngularVelocity();
+    EXPECT_LT(spin.z, -0.1f) << "a push above the centre tips the spine over";
+    EXPECT_NEAR(spin.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(spin.y, 0.0f, 1e-4f);
+    EXPECT_EQ(Body(0).AngularVelocity(), Vec3(0.0f)) << "only the spine is pushed";
+}
+
 TEST(RagdollBonesTest, IndexesFollowTheBoneOrderAndRefuseOthers) {
     engine::Engine engine(enginetest::ManualOptions());
     RagdollBones bones;
