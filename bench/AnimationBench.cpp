@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "Allocations.h"
 #include "BenchEngine.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,10 +11,6 @@
 #include "engine/resources/Resources.h"
 
 namespace {
-
-/// Heap allocations made while `counting` is on, to show that sampling allocates nothing.
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
 
 /// The unit skeleton: bone name, parent index (-1 = the model), local position.
 struct BoneSpec {
@@ -61,34 +55,16 @@ void BM_AnimateHumanoids(benchmark::State& state) {
     }
     engine.Advance(1.0 / 60.0);
     long frames = 0;
-    allocations = 0;
-    counting = true;
+    bench::ResetAllocations();
+    bench::CountAllocations(true);
     for (auto _ : state) {
         engine.Advance(1.0 / 60.0);
         ++frames;
     }
-    counting = false;
+    bench::CountAllocations(false);
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["allocs/frame"] = double(allocations.load()) / double(frames);
+    state.counters["allocs/frame"] = double(bench::Allocations()) / double(frames);
 }
 BENCHMARK(BM_AnimateHumanoids)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// g++ cannot see that these replacements pair malloc with free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop

@@ -86,14 +86,24 @@ GameObject* World::CreateDetachedChild(GameObject& parent, std::string name) {
 }
 
 GameObject* World::Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene) {
+    CheckDetachedRoot(root.get());
+    if (hook_)
+        hook_(*root);
+    return AttachInjected(std::move(root), parent, scene);
+}
+
+void World::CheckDetachedRoot(const GameObject* root) {
     if (root == nullptr)
         throw std::invalid_argument("Attach of a null object");
     if (root->scene_ != nullptr || root->parent_ != nullptr) {
         throw std::logic_error("Attach of an object that is not a detached root: " +
                                root->GetName());
     }
-    if (hook_)
-        hook_(*root);
+}
+
+GameObject* World::AttachInjected(std::unique_ptr<GameObject> root, Transform* parent,
+                                  Scene* scene) {
+    CheckDetachedRoot(root.get());
     GameObject* raw = Place(std::move(root), parent, scene);
     raw->GetTransform().MarkDirty();
     raw->RefreshActive();

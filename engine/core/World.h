@@ -33,6 +33,10 @@ public:
     /// Moves a detached tree under `parent` (keeping its local pose) or to the root of `scene`
     /// (the active scene when null), after the instantiate hook ran on it.
     GameObject* Attach(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene = nullptr);
+    /// `Attach` for a tree its creator injected through its own container: the instantiate
+    /// hook does not run, so no component is injected twice.
+    GameObject* AttachInjected(std::unique_ptr<GameObject> root, Transform* parent,
+                               Scene* scene = nullptr);
 
     /// Called on every detached tree just before `Attach` makes it live (dependency injection).
     void SetInstantiateHook(std::function<void(GameObject&)> hook) { hook_ = std::move(hook); }
@@ -107,6 +111,7 @@ private:
     std::vector<Scene*> AllScenes() const;
     /// Hands a detached root to `parent`, else to `scene` (the active one when null).
     GameObject* Place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene);
+    static void CheckDetachedRoot(const GameObject* root);
     void Activate(Component& c);
     void Deactivate(Component& c);
     void Register(Component& c);

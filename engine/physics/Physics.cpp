@@ -92,6 +92,11 @@ struct Body {
     std::optional<btTransform> lastPose;
 
     bool Dynamic() const { return rigidbody != nullptr && !rigidbody->isKinematic; }
+    /// Every collider of the body is destroyed at the end of this frame.
+    bool Destroying() const {
+        return std::all_of(parts.begin(), parts.end(),
+                           [](const auto& part) { return part->collider->IsDestroying(); });
+    }
     bool Trigger() const { return rigidbody == nullptr && parts.front()->collider->isTrigger; }
     btCollisionShape* Shape() const {
         return compound ? compound.get() : parts.front()->shape.get();
@@ -602,7 +607,8 @@ struct PhysicsWorld::Impl {
         collect.self = &object;
         FilterLike(object, collect);
         world.contactTest(&object, collect);
-        std::erase_if(collect.found, [&](Collider* c) { return SameBody(c, attached); });
+        std::erase_if(collect.found,
+                      [&](Collider* c) { return SameBody(c, attached) || c->IsDestroying(); });
         SortByOrder(collect.found);
         return collect.found;
     }
@@ -692,7 +698,9 @@ struct PhysicsWorld::Impl {
         return notices;
     }
 
-    bool InWorld(const Collider* c) const { return byCollider.contains(c); }
+    /// In the world and not about to leave it: a collider destroyed during the frame stays in
+    /// the world until the frame ends, but is no longer met by anything.
+    bool Present(const Collider* c) const { return byCollider.contains(c) && !c->IsDestroying(); }
 
     // Listeners may disable or destroy colliders: each notice checks both ends are still here.
     void Send(const Notice& notice) {
@@ -700,7 +708,7 @@ struct PhysicsWorld::Impl {
             &Collider::onTriggerEnter, &Collider::onTriggerStay, &Collider::onTriggerExit};
         static constexpr Event<Collider&> TriggerSource::*kRelayed[] = {
             &TriggerSource::OnEnter, &TriggerSource::OnStay, &TriggerSource::OnExit};
-        auto alive = [&] { return InWorld(notice.trigger) && InWorld(notice.other); };
+        auto alive = [&] { return Present(notice.trigger) && Present(notice.other); };
         if (!alive())
             return;
         (notice.trigger->*kOwn[int(notice.kind)]).Invoke(*notice.other);
@@ -814,8 +822,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
         using ClosestRayResultCallback::ClosestRayResultCallback;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            return !object->hasContactResponse() ? false
-                                                 : ClosestRayResultCallback::needsCollision(proxy);
+            auto* body = static_cast<const Body*>(object->getUserPointer());
+            return object->hasContactResponse() && !body->Destroying() &&
+                   ClosestRayResultCallback::needsCollision(proxy);
         }
     };
     btVector3 from = ToBt(origin);

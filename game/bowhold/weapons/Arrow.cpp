@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/bowhold/weapons/ArrowAnimator.h"
 #include "game/bowhold/weapons/ArrowRotation.h"
+#include "game/bowhold/weapons/ProjectilesPhysics.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 
 namespace game::bowhold {
@@ -25,6 +26,7 @@ void Arrow::Start() {
 }
 
 void Arrow::Shoot(const engine::Vec3& direction, float speed) {
+    ProjectilesPhysics::CheckLaunch(direction, speed, "Arrow.Shoot");
     GetTransform().SetParent(nullptr, true);
     engine::Vec3 d = engine::SafeNormalize(direction);
     if (engine::Rigidbody* body = rb.Get()) {

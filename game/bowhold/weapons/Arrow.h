@@ -47,7 +47,9 @@ public:
     void Start() override;
 
     /// Detaches the arrow from the bow and launches it along `direction` (normalised; a zero
-    /// direction only drops it) at `speed` m/s, whatever its mass.
+    /// direction only drops it) at `speed` m/s, whatever its mass. Throws
+    /// `std::invalid_argument` for a direction or speed that is not finite; the arrow stays
+    /// waiting at the bow.
     void Shoot(const engine::Vec3& direction, float speed);
     bool IsStuck() const { return stuck_; }
 

@@ -23,10 +23,10 @@ Arrow& ArrowFactory::Create(engine::Transform& parent) {
     engine::World& world = parent.GetGameObject().GetWorld();
     auto arrow = arrowProvider_->Get(arrowsTypeProvider_->CurrentArrowType(), world);
     std::vector<std::unique_ptr<engine::GameObject>> built = arrow->Build(world);
-    // Injected here, before it goes live, so its Awake sees its dependencies whichever
-    // container the world's own instantiate hook serves.
+    // Injected here, before it goes live, so its Awake sees this container's services; the
+    // world's instantiate hook is passed over so that nothing is injected twice.
     container_->InjectGameObject(*built.front());
-    engine::GameObject* root = world.Attach(std::move(built.front()), &parent);
+    engine::GameObject* root = world.AttachInjected(std::move(built.front()), &parent);
     return *root->GetComponent<Arrow>();
 }
 

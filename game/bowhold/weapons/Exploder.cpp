@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/bowhold/weapons/Arrow.h"
 #include "game/bowhold/weapons/ObstacleDefence.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 
@@ -20,7 +21,10 @@ void Exploder::Explode() {
     const engine::Vec3 center = GetTransform().Position();
     for (engine::Collider* c : world->OverlapSphere(center, explosionRadius)) {
         engine::GameObject& object = c->GetGameObject();
-        if (object.GetTransform().IsChildOf(&GetTransform()))
+        // Arrows stuck in a target hang below it, but their colliders are not the target's:
+        // neither this arrow's own nor earlier ones add hits.
+        if (object.GetTransform().IsChildOf(&GetTransform()) ||
+            object.GetComponentInParent<Arrow>() != nullptr)
             continue;
         auto* receiver = object.GetComponentInParent<talvo::damage::AttackReceiver>();
         if (receiver == nullptr || object.GetComponentInParent<ObstacleDefence>() != nullptr)

@@ -18,7 +18,8 @@ public:
     talvo::damage::AttackSetup attackSetup;
 
     /// One attack per collider in range, in the physics world's order: a target with several
-    /// colliders in range takes several. The exploder's own colliders are passed over.
+    /// colliders in range takes several. The exploder's own colliders and those of arrows (stuck
+    /// in a target, they hang below it) are passed over.
     void Explode();
 
     template <typename F>

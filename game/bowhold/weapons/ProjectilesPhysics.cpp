@@ -1,6 +1,8 @@
 #include "game/bowhold/weapons/ProjectilesPhysics.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/physics/Physics.h"
 
@@ -58,6 +60,18 @@ float ProjectilesPhysics::GetFlightTime(const engine::Vec3& shootPosition,
     float x = HorizontalDistance(shootPosition, targetPosition);
     return x / (std::cos(shootAngle * kDeg2Rad) *
                 GetStartSpeed(shootPosition, targetPosition, shootAngle, g));
+}
+
+void ProjectilesPhysics::CheckLaunch(const engine::Vec3& direction, float speed, const char* what) {
+    if (std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z) &&
+        std::isfinite(speed))
+        return;
+    throw std::invalid_argument(std::string(what) + " got direction (" +
+                                std::to_string(direction.x) + ", " + std::to_string(direction.y) +
+                                ", " + std::to_string(direction.z) + ") and speed " +
+                                std::to_string(speed) +
+                                ", which are not all finite numbers; nothing was changed. Use "
+                                "GetCheckedStartSpeed for speeds that may not reach.");
 }
 
 }  // namespace game::bowhold

@@ -36,6 +36,11 @@ public:
     static float GetFlightTime(const engine::Vec3& shootPosition,
                                const engine::Vec3& targetPosition, float shootAngle,
                                float g = GravityY());
+
+    /// Throws `std::invalid_argument` naming `what` when `direction` or `speed` is not finite: a
+    /// launch built from them would put not-a-number positions into transforms and the physics
+    /// world. Callers check before changing anything.
+    static void CheckLaunch(const engine::Vec3& direction, float speed, const char* what);
 };
 
 }  // namespace game::bowhold

@@ -1,5 +1,7 @@
 #include "game/bowhold/weapons/Trajectory.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -47,10 +49,14 @@ engine::Vec2 Trajectory::PointAt(const engine::Vec3& direction, float startSpeed
 }
 
 void Trajectory::DrawPoints(const engine::Vec3& direction, float startSpeed) {
+    ProjectilesPhysics::CheckLaunch(direction, startSpeed, "Trajectory.DrawPoints");
     float probed = glm::length(PointAt(direction, startSpeed, probingDeltaTime) -
                                PointAt(direction, startSpeed, 0.0f));
     float step =
         probed > 0.0f ? settings_->distanceBetweenPoints / probed * probingDeltaTime : 0.0f;
+    // A probe too short to divide by (no gravity, a vanishing speed) puts every dot at the start.
+    if (!std::isfinite(step))
+        step = 0.0f;
     const float count = static_cast<float>(trajectoryPoints_.size());
     for (size_t i = 0; i < trajectoryPoints_.size(); ++i) {
         engine::Transform* point = trajectoryPoints_[i].Get();

@@ -35,7 +35,8 @@ public:
     void Show();
     void Hide();
     /// Places dot i at the flight position after i time steps, scaled from 1 down to
-    /// 1 / count. The launch point is this object's position; its z is dropped.
+    /// 1 / count. The launch point is this object's position; its z is dropped. Throws
+    /// `std::invalid_argument` for a direction or speed that is not finite; the dots stay put.
     void DrawPoints(const engine::Vec3& direction, float startSpeed);
 
     const std::vector<engine::Handle<engine::Transform>>& TrajectoryPoints() const {

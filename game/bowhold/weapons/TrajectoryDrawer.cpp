@@ -1,5 +1,7 @@
 #include "game/bowhold/weapons/TrajectoryDrawer.h"
 
+#include "game/bowhold/weapons/ProjectilesPhysics.h"
+
 namespace game::bowhold {
 
 void TrajectoryDrawer::Init() {
@@ -13,11 +15,12 @@ void TrajectoryDrawer::Show() {
     if (Trajectory* current = currentTrajectory.Get())
         current->Show();
     Trajectory* last = lastTrajectory.Get();
-    if (last != nullptr && !engine::ApproxEqual(lastDirection, engine::Vec3(0.0f)))
+    if (last != nullptr && !engine::ApproxEqual(ghostDirection_, engine::Vec3(0.0f)))
         last->Show();
 }
 
 void TrajectoryDrawer::DrawPoints(const engine::Vec3& direction, float speed) {
+    ProjectilesPhysics::CheckLaunch(direction, speed, "TrajectoryDrawer.DrawPoints");
     Show();
     lastDirection = direction;
     lastStartSpeed = speed;
@@ -32,6 +35,7 @@ void TrajectoryDrawer::Hide() {
         last->DrawPoints(lastDirection, lastStartSpeed);
         last->Hide();
     }
+    ghostDirection_ = lastDirection;
 }
 
 }  // namespace game::bowhold

@@ -16,9 +16,11 @@ public:
 
     /// Creates both lines' dots; once, before the first drag.
     void Init();
-    /// Shows the live line, and the ghost once an aim was drawn.
+    /// Shows the live line, and the ghost once a drag that drew an aim has ended: the ghost's
+    /// dots are placed at that drag's end, so during the first drag it has nothing to show.
     void Show();
-    /// Draws the live line and remembers the aim for the ghost.
+    /// Draws the live line and remembers the aim for the ghost. Throws `std::invalid_argument`
+    /// for a direction or speed that is not finite, remembering nothing.
     void DrawPoints(const engine::Vec3& direction, float speed);
     /// Hides both lines, leaving the ghost drawn with the last aim for the next drag.
     void Hide();
@@ -36,6 +38,8 @@ private:
     /// Zero until the first aim is drawn.
     engine::Vec3 lastDirection{0.0f};
     float lastStartSpeed = 0.0f;
+    /// The aim the ghost's dots were last drawn with; zero until a drag ended.
+    engine::Vec3 ghostDirection_{0.0f};
 };
 
 }  // namespace game::bowhold

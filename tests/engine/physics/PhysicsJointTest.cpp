@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "PhysicsFixture.h"
 
@@ -107,6 +109,103 @@ TEST_F(JointTest, DisabledJointLinksNothing) {
     EXPECT_FALSE(joint->IsLinked());
     Steps(30);
     EXPECT_GT(Slack(), 0.5f);
+}
+
+/// Which part of a linked pair is destroyed first; the rest goes a frame later.
+enum class First { Joint, ArmBody, ArmShape, Shoulder, ShoulderShape };
+
+class JointDestroyTest : public JointTest, public testing::WithParamInterface<First> {
+protected:
+    engine::Component* Part(First part) const {
+        switch (part) {
+            case First::Joint:
+                return joint;
+            case First::ArmBody:
+                return arm->GetComponent<Rigidbody>();
+            case First::ArmShape:
+                return arm->GetComponent<CapsuleCollider>();
+            case First::Shoulder:
+                return shoulder->GetComponent<Rigidbody>();
+            case First::ShoulderShape:
+                return shoulder->GetComponent<BoxCollider>();
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(JointDestroyTest, LinkLetsGoWhicheverPartGoesFirst) {
+    Steps(5);
+    ASSERT_TRUE(joint->IsLinked());
+    engine::Handle<CharacterJoint> held(joint);
+    world.Destroy(Part(GetParam()));
+    Steps(2);
+    EXPECT_FALSE(held.IsAlive() && held->IsLinked());
+    // What is left simulates on without the link, then goes too; a sanitizer build reports any
+    // Bullet object used after its owner went.
+    Steps(10);
+    world.Destroy(arm);
+    world.Destroy(shoulder);
+    Steps(3);
+    EXPECT_FALSE(held.IsAlive());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPart, JointDestroyTest,
+                         testing::Values(First::Joint, First::ArmBody, First::ArmShape,
+                                         First::Shoulder, First::ShoulderShape));
+
+/// A jointed pair and a trigger around them whose physics world goes before they do.
+class WorldFirstTest : public enginetest::ManualEngineTest {
+protected:
+    GameObject* Object(const std::string& name, const Vec3& position) {
+        GameObject* object = world.CreateObject(name);
+        object->GetTransform().SetPosition(position);
+        return object;
+    }
+
+    std::unique_ptr<engine::PhysicsWorld> physics = std::make_unique<engine::PhysicsWorld>(engine);
+    GameObject* anchor = Object("anchor", {0, 5, 0});
+    GameObject* ball = Object("ball", {0, 4, 0});
+    GameObject* zone = Object("zone", {0, 4, 0});
+};
+
+TEST_F(WorldFirstTest, ObjectsOutliveTheirWorldAndJoinTheNextOne) {
+    anchor->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    anchor->AddComponent<BoxCollider>();
+    auto* body = ball->AddComponent<Rigidbody>();
+    ball->AddComponent<engine::SphereCollider>();
+    auto* joint = ball->AddComponent<CharacterJoint>();
+    joint->connectedBody = anchor->GetComponent<Rigidbody>();
+    joint->SetEnabled(false);
+    joint->SetEnabled(true);
+    auto* trigger = zone->AddComponent<engine::SphereCollider>();
+    trigger->isTrigger = true;
+    trigger->radius = 3;
+    trigger->Refresh();
+    int entered = 0;
+    engine::Subscription enter =
+        trigger->onTriggerEnter.Subscribe([&](engine::Collider&) { ++entered; });
+    Frames(3);
+    ASSERT_TRUE(joint->IsLinked());
+    EXPECT_GT(entered, 0);
+
+    physics.reset();
+    Vec3 held = ball->GetTransform().Position();
+    Frames(3);
+    EXPECT_EQ(ball->GetTransform().Position(), held);
+    EXPECT_FALSE(joint->IsLinked());
+    joint->SetEnabled(false);
+    body->SetEnabled(false);
+
+    // Enabled again under a new world, the ball joins it without the joint and falls.
+    physics = std::make_unique<engine::PhysicsWorld>(engine);
+    body->SetEnabled(true);
+    Frames(10);
+    EXPECT_LT(ball->GetTransform().Position().y, held.y - 0.1f);
+    world.Destroy(anchor);
+    world.Destroy(ball);
+    world.Destroy(zone);
+    Frames(2);
+    physics.reset();
 }
 
 }  // namespace

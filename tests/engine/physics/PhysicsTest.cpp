@@ -150,6 +150,25 @@ TEST_F(PhysicsTest, ColliderDestroyedByATriggerListenerLeavesQuietly) {
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
 }
 
+TEST_F(PhysicsTest, ColliderDestroyedThisFrameIsMetByNothingBeforeItGoes) {
+    auto* zone = Shape<SphereCollider>("zone", {0, 0, 0});
+    zone->isTrigger = true;
+    zone->Refresh();
+    SphereCollider* first = Ball("first", {0.3f, 0, 0}, 0.2f);
+    SphereCollider* second = Ball("second", {-0.3f, 0, 0}, 0.2f);
+    std::vector<std::string> seen;
+    engine::Subscription enter = zone->onTriggerEnter.Subscribe(
+        [&](Collider& other) { seen.push_back(other.GetGameObject().GetName()); });
+    // Destroyed objects go at the end of the frame; until then they are still in the world.
+    world.Destroy(&second->GetGameObject());
+    EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1.0f), (std::vector<Collider*>{zone, first}));
+    auto hit = physics.Raycast({-5, 0, 0}, {1, 0, 0}, 10);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, first);
+    Steps(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
+}
+
 TEST_F(PhysicsTest, OverlapSphereAnswersInJoinOrder) {
     physics.SetGravity({0, 0, 0});
     auto* far = Shape<SphereCollider>("far", {1.2f, 0, 0});

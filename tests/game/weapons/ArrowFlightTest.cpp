@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
 #include "WeaponsFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -73,6 +77,28 @@ TEST_F(ArrowFlightTest, ZeroDirectionDropsTheArrowAndTheGroundStillSticksIt) {
     EXPECT_EQ(stuck, 1);
 }
 
+TEST_F(ArrowFlightTest, ShotThatIsNotANumberIsRefusedAndTheArrowKeepsWaiting) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<Vec3, float> shots[] = {
+        {{1, 1, 0}, nan}, {{1, 1, 0}, inf}, {{nan, 1, 0}, 20}, {{1, 0, inf}, 20}};
+    Arrow& arrow = MakeArrow();
+    Frame();
+    for (const auto& [direction, speed] : shots) {
+        SCOPED_TRACE(testing::Message() << direction.x << " " << direction.z << " " << speed);
+        EXPECT_THROW(arrow.Shoot(direction, speed), std::invalid_argument);
+        Frames(3);
+        EXPECT_EQ(arrow.GetTransform().GetParent(), &bow->GetTransform());
+        EXPECT_EQ(arrow.GetTransform().Position(), Vec3(0, 5, 0));
+        EXPECT_TRUE(Body(arrow).isKinematic);
+        EXPECT_FALSE(arrow.arrowRotation->IsRunning());
+    }
+    // The refusals leave an arrow that still flies when shot properly.
+    arrow.Shoot({1, 0, 0}, 10);
+    Frames(5);
+    EXPECT_GT(arrow.GetTransform().Position().x, 0.9f);
+}
+
 TEST_F(ArrowFlightTest, FastArrowHitsAThinCollider) {
     engine::BoxCollider* wall = Wall({10, 5, 0}, {0.2f, 4, 4});
     Arrow& arrow = MakeArrow();
@@ -84,6 +110,33 @@ TEST_F(ArrowFlightTest, FastArrowHitsAThinCollider) {
     float x = arrow.GetTransform().Position().x;
     EXPECT_GT(x, 8.5f);
     EXPECT_LT(x, 10.2f);
+}
+
+TEST_F(ArrowFlightTest, ArrowAt60MetresASecondNeverPassesAThinCollider) {
+    // A 60 m/s arrow moves 1.2 m a step: the walls sit at every part of a step's path.
+    struct Case {
+        float x;
+        float thickness;
+        Vec3 direction;
+    };
+    const Case cases[] = {{10.0f, 0.2f, {1, 0, 0}},     {10.3f, 0.2f, {1, 0, 0}},
+                          {10.6f, 0.05f, {1, 0, 0}},    {10.9f, 0.05f, {1, 0, 0}},
+                          {7.45f, 0.05f, {1, 0.1f, 0}}, {12.2f, 0.02f, {1, -0.05f, 0.02f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wall at " << c.x << ", " << c.thickness << " m");
+        engine::BoxCollider* wall = Wall({c.x, 5, 0}, {c.thickness, 4, 4});
+        Arrow& arrow = MakeArrow();
+        int before = stuck;
+        Frame();
+        arrow.Shoot(c.direction, 60);
+        Frames(20);
+        EXPECT_EQ(stuck, before + 1);
+        EXPECT_EQ(arrow.GetTransform().GetParent(), &wall->GetTransform());
+        EXPECT_LT(arrow.GetTransform().Position().x, c.x + c.thickness);
+        world.Destroy(&wall->GetGameObject());
+        world.Destroy(&arrow.GetGameObject());
+        Frame();
+    }
 }
 
 }  // namespace

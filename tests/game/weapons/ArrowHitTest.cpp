@@ -98,6 +98,24 @@ TEST_F(ArrowHitTest, FireworkHitsTheUnitTwiceAndSparesObstacles) {
     EXPECT_FALSE(model->GetGameObject().ActiveSelf());
 }
 
+TEST_F(ArrowHitTest, ArrowsStuckBeforeAddNoExplosionHits) {
+    Target* unit = Unit({10, 5, 0}, {0.5f, 2, 2});
+    for (float z : {-0.4f, 0.4f}) {
+        bow->GetTransform().SetPosition({0, 5, z});
+        Arrow& plain = MakeArrow("Arrows/Plain");
+        Frame();
+        plain.Shoot({1, 0, 0}, 40);
+        Frames(30);
+    }
+    bow->GetTransform().SetPosition({0, 5, 0});
+    Arrow& firework = MakeArrow("Arrows/Firework");
+    Frame();
+    firework.Shoot({1, 0, 0}, 40);
+    Frames(30);
+    EXPECT_EQ(stuck, 3);
+    EXPECT_EQ(unit->Damages(), (std::vector<int32_t>{20, 20, 20, 7}));
+}
+
 /// A shield of `count` pieces, the first one the main piece; `listRoot` puts it in `parts`.
 class ShieldTest : public weaponstest::ArrowWorldTest {
 protected:

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/di/Container.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/ResourceError.h"
 #include "game/bowhold/weapons/Arrow.h"
 #include "game/bowhold/weapons/ArrowFactory.h"
@@ -40,6 +41,13 @@ TEST(ArrowsTypeProviderTest, EverySetAnnouncesAChangeAndResetGoesBackToDefault) 
     EXPECT_EQ(seen.size(), 3u);
 }
 
+/// An arrow part with a dependency; counts how often it was injected.
+class InjectionCounter : public engine::Component {
+public:
+    void Inject(std::shared_ptr<IArrowsTypeProvider>) { ++injections; }
+    int injections = 0;
+};
+
 class ArrowFactoryTest : public weaponstest::WeaponsTest {
 protected:
     ArrowFactoryTest() {
@@ -72,6 +80,22 @@ TEST_F(ArrowFactoryTest, CreatesTheFirstTemplateOfTheCurrentTypeUnderTheParent) 
     Arrow& fire = factory->Create(bow->GetTransform());
     EXPECT_EQ(fire.Type, ArrowType::Fire);
     EXPECT_EQ(bow->GetTransform().ChildCount(), 2u);
+}
+
+TEST_F(ArrowFactoryTest, EachPartIsInjectedOnceAlsoWhereTheWorldInjectsInstances) {
+    engine::ComponentRegistry::Global().Register<InjectionCounter>("Test.InjectionCounter");
+    WriteArrow("Arrows/Counted", "Default", R"(, {"type": "Test.InjectionCounter"})");
+    provider->arrows = {"Arrows/Counted"};
+    auto factory = container.Resolve<IArrowFactory>();
+    for (bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "with the world's instantiate hook" : "without a hook");
+        if (hooked)
+            world.SetInstantiateHook(
+                [this](engine::GameObject& root) { container.InjectGameObject(root); });
+        Arrow& arrow = factory->Create(bow->GetTransform());
+        EXPECT_EQ(arrow.GetComponent<InjectionCounter>()->injections, 1);
+    }
+    world.SetInstantiateHook(nullptr);
 }
 
 TEST_F(ArrowFactoryTest, MissingTypeOrBadTemplateFailsAndCreatesNothing) {

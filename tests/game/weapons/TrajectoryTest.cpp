@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "WeaponsFixture.h"
@@ -123,6 +126,8 @@ TEST_F(TrajectoryTest, GhostOfTheLastShotShowsFromTheSecondDragOn) {
     drawer->DrawPoints({1, 1, 0}, 8);
     EXPECT_FALSE(shown(drawer->lastTrajectory));
     drawer->DrawPoints({1, 2, 0}, 9);
+    // Nothing to show yet: the ghost's dots are placed when a drag ends.
+    EXPECT_FALSE(shown(drawer->lastTrajectory));
     drawer->Hide();
     EXPECT_FALSE(shown(drawer->currentTrajectory));
     EXPECT_FALSE(shown(drawer->lastTrajectory));
@@ -134,6 +139,33 @@ TEST_F(TrajectoryTest, GhostOfTheLastShotShowsFromTheSecondDragOn) {
     std::vector<Vec3> ghost = DotPositions(*drawer->lastTrajectory);
     drawer->currentTrajectory->DrawPoints({1, 2, 0}, 9);
     EXPECT_EQ(ghost, DotPositions(*drawer->currentTrajectory));
+}
+
+TEST_F(TrajectoryTest, AimThatIsNotANumberIsRefusedAndMovesNoDot) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<Vec3, float> aims[] = {
+        {{1, 1, 0}, nan}, {{1, 1, 0}, inf}, {{nan, 1, 0}, 8}, {{1, -inf, 0}, 8}};
+    engine::GameObject* root = world.CreateObject("Drawer");
+    auto* drawer = root->AddComponent<TrajectoryDrawer>();
+    drawer->currentTrajectory = MakeTrajectory(&root->GetTransform(), {0, 0, 0});
+    drawer->lastTrajectory = MakeTrajectory(&root->GetTransform(), {0, 0, 0});
+    drawer->Init();
+    drawer->Show();
+    drawer->DrawPoints({1, 1, 0}, 8);
+    const std::vector<Vec3> drawn = DotPositions(*drawer->currentTrajectory);
+    for (const auto& [direction, speed] : aims) {
+        SCOPED_TRACE(testing::Message() << direction.x << " " << direction.y << " " << speed);
+        EXPECT_THROW(drawer->DrawPoints(direction, speed), std::invalid_argument);
+        EXPECT_THROW(drawer->currentTrajectory->DrawPoints(direction, speed),
+                     std::invalid_argument);
+        EXPECT_EQ(DotPositions(*drawer->currentTrajectory), drawn);
+        EXPECT_EQ(drawer->LastDirection(), Vec3(1, 1, 0));
+        EXPECT_EQ(drawer->LastStartSpeed(), 8.0f);
+    }
+    // The ghost is drawn with the last aim that was good.
+    drawer->Hide();
+    EXPECT_EQ(DotPositions(*drawer->lastTrajectory), drawn);
 }
 
 }  // namespace
