@@ -25,9 +25,10 @@ Unit* UnitFactory::Create(std::string_view unitType, engine::Transform* parent) 
         throw std::invalid_argument("The unit template " + unitTemplate->File() +
                                     " has no unit component on its root object '" + root.GetName() +
                                     "'; add one (MeleeUnit, RangeUnit)");
-    // Injected before it goes live, so every component has its services by its Awake.
+    // Injected before it goes live, so every component has its services by its Awake; the
+    // world's instantiate hook is passed over so that nothing is injected twice.
     container_->InjectGameObject(root);
-    return world.Attach(std::move(roots.front()), parent)->GetComponent<Unit>();
+    return world.AttachInjected(std::move(roots.front()), parent)->GetComponent<Unit>();
 }
 
 }  // namespace game::bowhold

@@ -29,7 +29,11 @@ struct Service {};
 struct Injected : engine::Component {
     std::shared_ptr<Service> service;
     bool injectedBeforeAwake = false;
-    void Inject(std::shared_ptr<Service> s) { service = std::move(s); }
+    int injections = 0;
+    void Inject(std::shared_ptr<Service> s) {
+        service = std::move(s);
+        ++injections;
+    }
     void Awake() override { injectedBeforeAwake = service != nullptr; }
 };
 
@@ -84,6 +88,15 @@ TEST_F(UnitSpawningTest, TheFactoryMakesTheNamedTypeUnderItsParentInjectedBefore
     ASSERT_EQ(injected.size(), 2u);
     EXPECT_TRUE(injected[0]->injectedBeforeAwake);
     EXPECT_NE(injected[1]->service, nullptr);  // inactive: not awoken yet, but injected
+}
+
+TEST_F(UnitSpawningTest, EachPartIsInjectedOnceAlsoWhereTheWorldInjectsInstances) {
+    world.SetInstantiateHook(
+        [this](engine::GameObject& root) { container.InjectGameObject(root); });
+    Unit* grunt = factory->Create("Grunt", nullptr);
+    world.SetInstantiateHook(nullptr);
+    for (const Injected* part : grunt->GetGameObject().GetComponentsInChildren<Injected>(true))
+        EXPECT_EQ(part->injections, 1);
 }
 
 TEST_F(UnitSpawningTest, ABadUnitTypeOrTemplateFailsPlainlyAndCreatesNothing) {
