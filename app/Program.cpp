@@ -14,6 +14,7 @@
 #include "framework/corvane/core/Registration.h"
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
@@ -48,6 +49,7 @@ void RegisterProgram() {
     game::bowhold::RegisterUnitComponents();
     game::bowhold::RegisterUnitViewComponents();
     game::bowhold::RegisterEffectComponents();
+    game::bowhold::RegisterTestBattleComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();

@@ -6,11 +6,8 @@ Scenes cannot refer to templates, so the scene holds copies; re-run this after e
 `--close-up NAME` writes the same scene as Scenes/NAME.json with the camera near the units."""
 import argparse
 import copy
-import json
-import pathlib
-import re
 
-ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+from templatelib import ASSETS, dump, load
 
 # Allies stand at the castle's end (-x) facing the field, enemies face the castle, as in a level.
 UNITS = [("AllyArcher", -6.6, 90), ("AllyMelee", -4.6, 90), ("EnemyMelee", -1.2, -90),
@@ -19,12 +16,6 @@ ARROWS = ["Default", "Ice", "Fire", "Firework"]
 EFFECTS = ["Burning", "Frozen", "FireworkBurst", "HitSparks", "DeathDust"]
 MATERIALS = ["Frozen", "Burnt", "Dead"]
 CAMERAS = {"wide": ([-0.5, 2.4, -9.2], [9, 0, 0], 50), "closeup": ([-2.2, 1.6, -4.6], [8, 0, 0], 45)}
-
-
-def load(path):
-    """Template JSON without its whole-line // comments (the engine's reader takes them, json does not)."""
-    text = (ASSETS / path).with_suffix(".json").read_text()
-    return json.loads("\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//")))
 
 
 def prefixed(tree, prefix):
@@ -118,21 +109,6 @@ def scene(camera):
         objects.append(placed(effect, [7.5, 3.8, 6.0] if high else [-1.6 + 1.5 * i, 0.1, -2.6]))
     objects += [swatch(name, -5.6 + 0.8 * i) for i, name in enumerate(MATERIALS)]
     return objects
-
-
-def dump(v, indent=0):
-    """Objects one header a line, components one a line: the layout of the hand-written scenes."""
-    pad = " " * indent
-    if isinstance(v, dict) and "name" in v:
-        head = ", ".join(json.dumps(k) + ": " + dump(x) for k, x in v.items()
-                         if k not in ("components", "children"))
-        out = pad + "{" + head
-        if v.get("components"):
-            out += ', "components": [\n' + ",\n".join(pad + "    " + dump(c) for c in v["components"]) + "]"
-        if v.get("children"):
-            out += ', "children": [\n' + ",\n".join(dump(c, indent + 4) for c in v["children"]) + "]"
-        return out + "}"
-    return re.sub(r"(\d)\.0\b", r"\1", json.dumps(v, separators=(", ", ": ")))
 
 
 def write(name, camera):

@@ -1,0 +1,19 @@
+#include "game/bowhold/testbattle/TestBattleInstaller.h"
+
+#include "engine/resources/Resources.h"
+#include "game/bowhold/targets/ShootSettings.h"
+#include "game/bowhold/targets/TargetsProvider.h"
+#include "game/bowhold/units/UnitFactory.h"
+#include "game/bowhold/units/UnitProvider.h"
+
+namespace game::bowhold {
+
+void TestBattleInstaller::InstallBindings(engine::Container& c) {
+    using engine::Resources;
+    c.Bind<UnitProvider>().FromInstance(Resources::LoadSettings<UnitProvider>("Settings/UnitProvider"));
+    c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
+    c.Bind<TargetsProvider>().AsSingle();
+    c.Bind<ShootSettings>().FromInstance(Resources::LoadSettings<ShootSettings>("Settings/ShootSettings"));
+}
+
+}  // namespace game::bowhold

@@ -1,0 +1,27 @@
+"""Reading and writing the JSON of templates and scenes for the content scripts."""
+import json
+import pathlib
+import re
+
+ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
+
+
+def load(path):
+    """Template JSON without its whole-line // comments (the engine's reader takes them, json does not)."""
+    text = (ASSETS / path).with_suffix(".json").read_text()
+    return json.loads("\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//")))
+
+
+def dump(v, indent=0):
+    """Objects one header a line, components one a line: the layout of the hand-written scenes."""
+    pad = " " * indent
+    if isinstance(v, dict) and "name" in v:
+        head = ", ".join(json.dumps(k) + ": " + dump(x) for k, x in v.items()
+                         if k not in ("components", "children"))
+        out = pad + "{" + head
+        if v.get("components"):
+            out += ', "components": [\n' + ",\n".join(pad + "    " + dump(c) for c in v["components"]) + "]"
+        if v.get("children"):
+            out += ', "children": [\n' + ",\n".join(dump(c, indent + 4) for c in v["children"]) + "]"
+        return out + "}"
+    return re.sub(r"(\d)\.0\b", r"\1", json.dumps(v, separators=(", ", ": ")))
