@@ -79,6 +79,8 @@ def drop_unknown(tree, known):
                 c["fields"] = {k: v for k, v in c["fields"].items() if k in ("TargetOwner", "ToAttack")}
         kept = [c for c in node.get("components", []) if c["type"] in known]
         missing.update(c["type"] for c in node.get("components", []) if c["type"] not in known)
+        if "Shield" not in known:
+            kept = [c for c in kept if c.get("id") != "shieldReceiver"]
         node["components"] = kept
     if missing:
         print("%s: left out %s" % (tree["name"], ", ".join(sorted(missing))), file=sys.stderr)
@@ -139,15 +141,28 @@ def animator_view(recipe, model):
         return component("RangedUnitAnimator", "unitAnimator", arrow=ref("arrow"),
                          aimingAnimationName="SK_Archer_Load_n_Shot", shootAnimationMoment=0.7)
     return component("FieldUnitAnimator", "unitAnimator", walkAnimationName="Walk", attackAnimationName="Attack",
-                     idleAnimationName="Idle", isRandomEnabled=False)
+                     idleAnimationName="Idle")
+
+
+def renders(tree):
+    return any(c["type"] == "MeshRenderer" for c in tree.get("components", []))
 
 
 def breaker(model):
-    """Slices: the legs, the trunk with the head, and each arm; loose pieces fly off."""
-    groups = [["pelvis", "leftHips", "leftKnee", "rightHips", "rightKnee"], ["middleSpine", "head"],
-              ["leftArm", "leftElbow"], ["rightArm", "rightElbow"]]
-    slices = [{"skinnedMeshRenderer": ref(g[0]), "rigidbodies": [ref(b) for b in g], "transplantationParts": []}
-              for g in groups]
+    """One slice per bone: its first visible part is baked into the slice, which carries the
+    bone's other visible parts along; weapons and helmets fly off as they are. The shield's
+    pieces stay with the shield, which drops them as it is hit."""
+    slices = []
+    for bone in BONES:
+        tree = find(model, bone)
+        looks = [c for c in tree.get("children", []) if renders(c) and not has_body(c)]
+        if not looks:
+            continue
+        looks[0]["id"] = bone + "Look"
+        for i, extra in enumerate(looks[1:]):
+            extra["id"] = "%sLook%d" % (bone, i + 1)
+        slices.append({"skinnedMeshRenderer": ref(looks[0]["id"]), "rigidbodies": [ref(bone)],
+                       "transplantationParts": [ref(x["id"]) for x in looks[1:]]})
     pieces = [ref(n) for n in LOOSE_PIECES if find(model, n) and has_body(find(model, n))
               and not n.startswith("shield")]
     return component("RagdollBreaker", "breaker", slices=slices, sliceTemplate="Units/Slice", detachmentParts=pieces)

@@ -10,10 +10,12 @@ namespace game::bowhold {
 
 void TestBattleInstaller::InstallBindings(engine::Container& c) {
     using engine::Resources;
-    c.Bind<UnitProvider>().FromInstance(Resources::LoadSettings<UnitProvider>("Settings/UnitProvider"));
+    c.Bind<UnitProvider>().FromInstance(
+        Resources::LoadSettings<UnitProvider>("Settings/UnitProvider"));
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
     c.Bind<TargetsProvider>().AsSingle();
-    c.Bind<ShootSettings>().FromInstance(Resources::LoadSettings<ShootSettings>("Settings/ShootSettings"));
+    c.Bind<ShootSettings>().FromInstance(
+        Resources::LoadSettings<ShootSettings>("Settings/ShootSettings"));
 }
 
 }  // namespace game::bowhold
