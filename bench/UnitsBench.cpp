@@ -1,0 +1,149 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "BenchEngine.h"
+#include "engine/animation/Registration.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "framework/corvane/core/Registration.h"
+#include "game/bowhold/testbattle/Registration.h"
+#include "game/bowhold/units/Registration.h"
+#include "game/bowhold/unitviews/Registration.h"
+#include "game/bowhold/weapons/Registration.h"
+#include "gameplay/talvo/damage/Registration.h"
+#include "gameplay/talvo/player/Registration.h"
+#include "gameplay/talvo/statemachine/Registration.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kUnits = 200;
+constexpr const char* kTypes[] = {"EnemyMelee", "EnemyShield", "EnemyMelee", "EnemyHeavy",
+                                  "EnemyArcher"};
+
+void RegisterAll() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAnimationComponents();
+    corvane::core::RegisterCoreComponents();
+    talvo::damage::RegisterDamageComponents();
+    talvo::statemachine::RegisterStateMachineComponents();
+    talvo::player::RegisterPlayerComponents();
+    game::bowhold::RegisterWeaponComponents();
+    game::bowhold::RegisterUnitComponents();
+    game::bowhold::RegisterUnitViewComponents();
+    game::bowhold::RegisterTestBattleComponents();
+}
+
+/// The test battle's set-up with `kUnits` enemies in ranks of 20 from x = 6 on, sent against a
+/// wall of 40 m at x = 0, and no archers.
+json BattleScene() {
+    json placeholders = json::array();
+    json refs = json::array();
+    for (int i = 0; i < kUnits; ++i) {
+        const std::string id = "enemy" + std::to_string(i);
+        placeholders.push_back({{"name", kTypes[i % std::size(kTypes)]},
+                                {"id", id},
+                                {"position", {6.0 + 1.5 * (i / 20), 0, -19.0 + 2.0 * (i % 20)}},
+                                {"rotation", {0, -90, 0}},
+                                {"components",
+                                 {{{"type", "UnitPlaceholder"},
+                                   {"fields", {{"unitType", kTypes[i % std::size(kTypes)]}}}}}}});
+        refs.push_back({{"ref", id}});
+    }
+    json box = {{"type", "MeshRenderer"}, {"fields", {{"mesh", "Box"}}}};
+    return {
+        {"objects",
+         {{{"name", "SceneContext"},
+           {"components", {{{"type", "SceneContext"}}, {{"type", "TestBattleInstaller"}}}}},
+          {{"name", "Ground"},
+           {"components",
+            {{{"type", "BoxCollider"},
+              {"fields", {{"center", {0, -0.5, 0}}, {"size", {200, 1, 200}}}}}}}},
+          {{"name", "Wall"},
+           {"position", {0, 1.5, 0}},
+           {"components",
+            {{{"type", "DamageHandler"},
+              {"id", "wallHealth"},
+              {"fields", {{"maxHealth", 100000000}}}},
+             {{"type", "AttackReceiver"}, {"id", "wallReceiver"}},
+             {{"type", "UnitDefence"}},
+             {{"type", "BoxCollider"}, {"fields", {{"size", {1, 3, 40}}}}}}},
+           {"children", {{{"name", "Stones"}, {"scale", {1, 3, 40}}, {"components", {box}}}}}},
+          {{"name", "Enemies"},
+           {"id", "enemies"},
+           {"components", {{{"type", "UnitsSpawner"}, {"fields", {{"UnitPlaceholders", refs}}}}}},
+           {"children", placeholders}},
+          {{"name", "Archers"},
+           {"id", "archers"},
+           {"components",
+            {{{"type", "UnitsSpawner"}, {"fields", {{"UnitPlaceholders", json::array()}}}}}}},
+          {{"name", "TestBattle"},
+           {"components",
+            {{{"type", "UnitsTestBattle"},
+              {"fields",
+               {{"enemies", {{"ref", "enemies"}}},
+                {"archers", {{"ref", "archers"}}},
+                {"wall", {{"ref", "wallReceiver"}}},
+                {"separateLayers", {{{"a", 8}, {"b", 9}}, {{"a", 9}, {"b", 9}}}}}}}}}}}}};
+}
+
+/// A running battle of `kUnits` units of the real templates, with their state machines,
+/// animators, attack rules and status machines, on the manual clock at 60 frames a second.
+class Battle {
+public:
+    Battle() : engine_(bench::ManualOptions()), physics_(engine_) {
+        engine::Resources::SetRoot(BOWHOLD_ASSETS);
+        RegisterAll();
+        auto scene = engine::Template::FromScene(BattleScene(), "UnitsBench");
+        for (auto& root : scene->Build(engine_.GetWorld()))
+            engine_.GetWorld().Attach(std::move(root), nullptr);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine_.Advance(1.0 / 60.0);
+    }
+
+private:
+    engine::Engine engine_;
+    engine::PhysicsWorld physics_;
+};
+
+/// `warmUp` seconds after the spawn, then one frame per iteration: at 0 s every unit walks,
+/// from 25 s on every unit stands at the wall striking it on its cooldown.
+void RunBattle(benchmark::State& state, double warmUp) {
+    Battle battle;
+    battle.Frames(static_cast<int>(warmUp * 60.0) + 1);
+    for (auto _ : state)
+        battle.Frames(1);
+    state.SetItemsProcessed(state.iterations() * kUnits);
+    state.counters["s/unit"] =
+        benchmark::Counter(double(state.iterations()) * kUnits,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_UnitsWalking(benchmark::State& state) {
+    RunBattle(state, 0.0);
+}
+BENCHMARK(BM_UnitsWalking)->Iterations(240)->Unit(benchmark::kMicrosecond);
+
+void BM_UnitsAttacking(benchmark::State& state) {
+    RunBattle(state, 25.0);
+}
+BENCHMARK(BM_UnitsAttacking)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
