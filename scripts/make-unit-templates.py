@@ -33,17 +33,17 @@ ALLY_LAYERS = {8: 11, 9: 12}
 # Per unit type: side, unit class, health, walking speed (m/s), attack sets, cooldown (s), the
 # colour its status looks replace, and whether it shoots.
 UNITS = {
-    "EnemyMelee": dict(side=ENEMY, unit="MeleeUnit", health=100, speed=1.3, cooldown=1.2,
+    "EnemyMelee": dict(side=ENEMY, unit="MeleeUnit", health=60, speed=1.3, cooldown=1.2,
                        attacks=[("Slash", 1.1, 8), ("Thrust", 1.3, 10)], main="FoeRed"),
-    "EnemyArcher": dict(side=ENEMY, unit="RangeUnit", health=70, speed=1.2, cooldown=2.6,
+    "EnemyArcher": dict(side=ENEMY, unit="RangeUnit", health=45, speed=1.2, cooldown=2.6,
                         attacks=[("Shot", 9.0, 6)], main="FoeRed", shooter=True),
-    "EnemyShield": dict(side=ENEMY, unit="MeleeUnit", health=120, speed=1.0, cooldown=1.4,
+    "EnemyShield": dict(side=ENEMY, unit="MeleeUnit", health=80, speed=1.0, cooldown=1.4,
                         attacks=[("Bash", 1.1, 9)], main="FoeRed", shield=True),
-    "EnemyHeavy": dict(side=ENEMY, unit="MeleeUnit", health=240, speed=0.8, cooldown=2.0,
+    "EnemyHeavy": dict(side=ENEMY, unit="MeleeUnit", health=160, speed=0.8, cooldown=2.0,
                        attacks=[("Chop", 1.5, 22)], main="FoeDarkBrown", push=14),
-    "AllyMelee": dict(side=ALLY, unit="MeleeUnit", health=120, speed=1.5, cooldown=1.0,
+    "AllyMelee": dict(side=ALLY, unit="MeleeUnit", health=100, speed=1.5, cooldown=1.0,
                       attacks=[("Slash", 1.1, 14)], main="FriendBlue"),
-    "AllyArcher": dict(side=ALLY, unit="AllyRangeUnit", health=80, main="FriendBlue"),
+    "AllyArcher": dict(side=ALLY, unit="AllyRangeUnit", health=60, main="FriendBlue"),
 }
 
 LOOSE_PIECES = ["sword", "axe", "bow", "helmet", "shield", "shieldPlank1", "shieldPlank2",

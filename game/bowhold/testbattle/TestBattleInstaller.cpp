@@ -5,6 +5,9 @@
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/UnitFactory.h"
 #include "game/bowhold/units/UnitProvider.h"
+#include "game/bowhold/weapons/ArrowFactory.h"
+#include "game/bowhold/weapons/ArrowProvider.h"
+#include "game/bowhold/weapons/ArrowsTypeProvider.h"
 
 namespace game::bowhold {
 
