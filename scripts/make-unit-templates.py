@@ -25,6 +25,7 @@ JOINTS = {
 }
 
 ENEMY, ALLY = "Bot", "Player"
+VELOCITY_CHANGE = 2  # engine::ForceMode, which has no names in data
 
 # Allies are moved from the models' layers (8 body, 9 parts) to their own, so the castle's arrows
 # waiting at an archer's bow never meet the archer or its neighbours.
@@ -273,7 +274,7 @@ def brain(recipe):
         state("Attacking", "AttackState", ["followAfterStrike", "restAfterStrike"],
               attacker=ref("attacker"), animator=ref("unitAnimator")),
         state("Dying", "DeathState", [], ragdoll=ref("ragdoll"), materialsController=ref("materials"),
-              ragdollPushForce=push, ragdollPushForceMode="VelocityChange", deathMaterial="Materials/Dead")]
+              ragdollPushForce=push, ragdollPushForceMode=VELOCITY_CHANGE, deathMaterial=load("Materials/Dead"))]
     machine = component("StateMachine", "machine", initialState=ref("Initial"), anyStateTransitions=[ref("die")],
                         autoInitialized=True)
     return {"name": "Brain", "components": [machine] + rules + transitions, "children": states}
@@ -285,11 +286,11 @@ def effects():
     anchors = {"HeadParticlesPlaceholder": "headParticles", "LeftElbowParticlesPlaceholder": "leftElbowParticles",
                "RightElbowParticlesPlatPlaceholder": "rightElbowParticles",
                "BodyParticlesPlaceholder": "middleSpineParticles"}
-    common = dict(effectsView=ref("effectsView"), materialsController=ref("materials"))
+    common = dict(transitions=[], effectsView=ref("effectsView"), materialsController=ref("materials"))
     states = [
         {"name": "Default", "components": [component("DefaultState", "calm", StateId="Default", **common)]},
         {"name": "Burning", "components": [component(
-            "BurningState", "burning", StateId="Burning", particles="Effects/Burning",
+            "BurningState", "burning", StateId="Burning", burningParticles="Effects/Burning",
             burningMaterial="Materials/Burnt", burnDuration=3.0, **common)]},
         {"name": "Frozen", "components": [component(
             "FrozenState", "frozen", StateId="Frozen", movement=ref("movement"), duration=3.0, slowDegree=0.25,
