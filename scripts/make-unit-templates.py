@@ -34,14 +34,14 @@ ALLY_LAYERS = {8: 11, 9: 12}
 # Per unit type: side, unit class, health, walking speed (m/s), attack sets, cooldown (s), the
 # colour its status looks replace, and whether it shoots.
 UNITS = {
-    "EnemyMelee": dict(side=ENEMY, unit="MeleeUnit", health=60, speed=1.3, cooldown=1.2,
+    "EnemyMelee": dict(side=ENEMY, unit="MeleeUnit", health=60, speed=1.7, cooldown=1.2,
                        attacks=[("Slash", 1.1, 8), ("Thrust", 1.3, 10)], main="FoeRed"),
-    "EnemyArcher": dict(side=ENEMY, unit="RangeUnit", health=45, speed=1.2, cooldown=2.6,
+    "EnemyArcher": dict(side=ENEMY, unit="RangeUnit", health=45, speed=1.5, cooldown=2.6,
                         attacks=[("Shot", 9.0, 6)], main="FoeRed", shooter=True),
-    "EnemyShield": dict(side=ENEMY, unit="MeleeUnit", health=80, speed=1.0, cooldown=1.4,
+    "EnemyShield": dict(side=ENEMY, unit="MeleeUnit", health=80, speed=1.4, cooldown=1.4,
                         attacks=[("Bash", 1.1, 9)], main="FoeRed", shield=True),
-    "EnemyHeavy": dict(side=ENEMY, unit="MeleeUnit", health=160, speed=0.8, cooldown=2.0,
-                       attacks=[("Chop", 1.5, 22)], main="FoeDarkBrown", push=14),
+    "EnemyHeavy": dict(side=ENEMY, unit="MeleeUnit", health=160, speed=1.2, cooldown=2.0,
+                       attacks=[("Chop", 1.5, 22)], main="FoeDarkBrown", push=8),
     "AllyMelee": dict(side=ALLY, unit="MeleeUnit", health=100, speed=1.5, cooldown=1.0,
                       attacks=[("Slash", 1.1, 14)], main="FriendBlue"),
     "AllyArcher": dict(side=ALLY, unit="AllyRangeUnit", health=60, main="FriendBlue"),
@@ -60,31 +60,11 @@ def registered_types():
     return names
 
 
-def drop_unknown(tree, known):
-    """Leaves out components of types the program does not have yet, saying which. A unit with
-    no state machine yet walks whenever it has a target."""
-    for part in ("Brain", "Effects"):
-        node = find(tree, part)
-        if node and any(c["type"] not in known for n, _ in walk(node) for c in n.get("components", [])):
-            tree["children"].remove(node)
-            print("%s: left out %s" % (tree["name"], part), file=sys.stderr)
-            if part == "Brain":
-                for c in tree["components"]:
-                    if c["type"] == "ForwardMovement":
-                        c["fields"]["IsEnabled"] = True
-    missing = set()
-    for node, _ in walk(tree):
-        for c in node.get("components", []):
-            if c["type"] == "AllyRangeUnit" and c["type"] not in known:
-                c["type"] = "RangeUnit"
-                c["fields"] = {k: v for k, v in c["fields"].items() if k in ("TargetOwner", "ToAttack")}
-        kept = [c for c in node.get("components", []) if c["type"] in known]
-        missing.update(c["type"] for c in node.get("components", []) if c["type"] not in known)
-        if "Shield" not in known:
-            kept = [c for c in kept if c.get("id") != "shieldReceiver"]
-        node["components"] = kept
+def check_known(tree, known):
+    """Refuses a template naming a component type the program does not register."""
+    missing = {c["type"] for node, _ in walk(tree) for c in node.get("components", [])} - known
     if missing:
-        print("%s: left out %s" % (tree["name"], ", ".join(sorted(missing))), file=sys.stderr)
+        sys.exit("%s: unknown component types %s" % (tree["name"], ", ".join(sorted(missing))))
 
 
 def component(kind, cid=None, **fields):
@@ -229,10 +209,19 @@ def unit_parts(name, recipe):
              component("AttackReceiver", "receiver"),
              component("UnitDefence", "defence", Receiver=ref("receiver"), damageHandler=ref("health"))]
     if recipe["unit"] == "AllyRangeUnit":
+        parts[1]["fields"].update(arrowsAnchor=ref("arrowsAnchor"), rangedUnitAnimator=ref("unitAnimator"),
+                                  deathMaterial=load("Materials/Dead"), materialsController=ref("materials"),
+                                  animator=ref("animator"), ragdoll=ref("ragdoll"))
         return parts
     parts.append(component("ForwardMovement", "movement", movesSpeed=recipe["speed"], rotationVelocity=360))
-    parts.append(component("UnitAttacker", "attacker", AttackSettings=attacker_settings(recipe),
-                           chaser=ref("movement")))
+    if recipe.get("shooter"):
+        parts.append(component("ProjectileUnitAttacker", "attacker", AttackSettings=attacker_settings(recipe),
+                               chaser=ref("movement"), shootAnchor=ref("arrowsAnchor"),
+                               projectileTemplate="Arrows/Enemy", shootAngle=35, angleRandomness=0.05,
+                               speedRandomness=0.05))
+    else:
+        parts.append(component("UnitAttacker", "attacker", AttackSettings=attacker_settings(recipe),
+                               chaser=ref("movement")))
     return parts
 
 
@@ -251,7 +240,7 @@ def brain(recipe):
     """The state graph of a field unit: it waits for a target, walks to it, strikes when in reach
     and its cooldown is over, waits otherwise, and walks again when given a new spot. Any state
     leads to death."""
-    push = recipe.get("push", 10)
+    push = recipe.get("push", 6)
     rules = [component("AttackChasingRule", "hasTarget", chaser=ref("movement")),
              component("AttackReadinessRule", "inReach", attacker=ref("attacker")),
              component("AttackCooldownRule", "rested", attacker=ref("attacker")),
@@ -307,6 +296,9 @@ def template(name):
     recipe = UNITS[name]
     model, body = rig_model(name, recipe, load("Units/Models/" + name))
     root = {"name": name, "components": unit_parts(name, recipe), "children": [unit_body(body), model]}
+    if recipe["unit"] != "MeleeUnit":
+        # In front of the chest, clear of the unit's own capsule.
+        root["children"].append({"name": "ArrowsAnchor", "id": "arrowsAnchor", "position": [0, 1.45, 0.55]})
     if recipe["unit"] != "AllyRangeUnit":
         root["children"].append(brain(recipe))
     if recipe["side"] == ENEMY:
@@ -320,13 +312,29 @@ def template(name):
 
 def write(name, known):
     tree = template(name)
-    drop_unknown(tree, known)
+    check_known(tree, known)
     text = ("// Generated by scripts/make-unit-templates.py from Units/Models/%s and its recipe there:\n"
             "// edit those and re-run the script.\n" % name) + dump(tree) + "\n"
     (ASSETS / "Units" / (name + ".json")).write_text(text)
 
 
+def enemy_arrow():
+    """The enemy archers' arrow: the plain one on a layer of its own (14), which meets neither
+    enemies nor their pieces, dealing nothing itself: the archer's attack deals the damage."""
+    arrow = load("Arrows/Default")
+    for node, _ in walk(arrow):
+        if node.get("layer") == 10:
+            node["layer"] = 14
+        for c in node.get("components", []):
+            if c["type"] == "Arrow":
+                c["fields"]["attackSetup"] = {"initialDamage": 0, "initialAttackModifiers": ["Base"]}
+    (ASSETS / "Arrows" / "Enemy.json").write_text(
+        "// Generated by scripts/make-unit-templates.py from Arrows/Default: the enemy archers' arrow.\n"
+        + dump(arrow) + "\n")
+
+
 def main():
+    enemy_arrow()
     known = registered_types()
     for name in UNITS:
         write(name, known)

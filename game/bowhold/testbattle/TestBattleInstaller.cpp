@@ -17,8 +17,11 @@ void TestBattleInstaller::InstallBindings(engine::Container& c) {
         Resources::LoadSettings<UnitProvider>("Settings/UnitProvider"));
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
     c.Bind<TargetsProvider>().AsSingle();
-    c.Bind<ShootSettings>().FromInstance(
-        Resources::LoadSettings<ShootSettings>("Settings/ShootSettings"));
+    c.Bind<ShootSettings>().FromInstance(Resources::LoadSettings<ShootSettings>(shootSettings));
+    c.Bind<ArrowProvider>().FromInstance(
+        Resources::LoadSettings<ArrowProvider>("Settings/ArrowProvider"));
+    c.BindInterfacesAndSelfTo<ArrowsTypeProvider>().AsSingle();
+    c.BindInterfacesTo<ArrowFactory>().AsSingle();
 }
 
 }  // namespace game::bowhold

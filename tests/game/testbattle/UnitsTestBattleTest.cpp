@@ -56,41 +56,40 @@ protected:
     std::unique_ptr<app::GameHost> host_;
 };
 
-TEST_F(UnitsTestBattleTest, EnemiesWalkToTheWallAndWearItDown) {
+// One run of the battle: booting the program and 20 s of physics are the slow part.
+TEST_F(UnitsTestBattleTest, WithinTwentySecondsEnemiesReachTheWallAndEveryKindOfHitShows) {
     ASSERT_NE(Battle(), nullptr);
     host_->Step(1.0 / 60.0);
     const auto start = EnemyPositions();
     ASSERT_EQ(start.size(), 8u) << "every placeholder of the scene becomes a unit";
     RunSeconds(20.0);
+
     const auto later = EnemyPositions();
     for (const auto& [enemy, x] : start) {
-        auto* unit = enemy->GetComponent<Unit>();
-        if (unit->UnitAttackReceiver()->IsAlive())
+        if (enemy->GetComponent<Unit>()->UnitAttackReceiver()->IsAlive())
             EXPECT_LT(later.at(enemy), x - 5.0f) << enemy->GetName() << " walks towards the wall";
     }
     auto* wall =
         host_->Engine().GetWorld().Find("Wall")->GetComponent<talvo::damage::DamageHandler>();
-    EXPECT_LT(wall->CurrentHealth(), wall->MaxHealth());
-    EXPECT_TRUE(Announced("the wall took damage"));
-}
+    EXPECT_LT(wall->CurrentHealth(), wall->MaxHealth()) << "enemies strike the wall";
 
-TEST_F(UnitsTestBattleTest, EveryKindOfDeathAndStatusHappensWithinTwentySeconds) {
-    ASSERT_NE(Battle(), nullptr);
-    RunSeconds(20.0);
     const std::string kinds[] = {"died by an arrow",
                                  "died in an explosion",
                                  "died of a burning tick",
                                  "is burning",
                                  "is frozen",
-                                 "recovered from burning",
-                                 "recovered from freezing",
-                                 "lost a shield piece"};
+                                 "is no longer burning",
+                                 "is no longer frozen",
+                                 "lost a shield piece",
+                                 "the wall took damage"};
     for (const std::string& kind : kinds) {
         bool seen = false;
         for (const std::string& line : Battle()->Announced())
             seen = seen || line.find(kind) != std::string::npos;
-        EXPECT_TRUE(seen) << "no enemy " << kind;
+        EXPECT_TRUE(seen) << "never announced: " << kind;
     }
+    EXPECT_TRUE(
+        log_.Sink().Contains(engine::LogLevel::Info, "units: the archers loosed firework arrows"));
     for (const auto& entry : log_.Sink().Entries())
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
