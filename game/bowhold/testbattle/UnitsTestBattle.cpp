@@ -168,7 +168,8 @@ void UnitsTestBattle::SendAgainstWall(Unit& unit) const {
     const engine::Vec3 stand =
         engine::Vec3(spot.x, 0.0f, spot.z) +
         engine::SafeNormalize(away) * attacker->CurrentAttack().Distance * kReachUsed;
-    attacker->UpdateAttackTarget(target, spot, stand);
+    // It looks at the spot's foot: a look-at point above the ground would tilt the whole unit.
+    attacker->UpdateAttackTarget(target, engine::Vec3(spot.x, 0.0f, spot.z), stand);
 }
 
 void UnitsTestBattle::Watch(Fighter& fighter) {
@@ -218,20 +219,23 @@ void UnitsTestBattle::Draw(float force) {
 void UnitsTestBattle::Loose() {
     const ArrowType type = volleyArrows[static_cast<size_t>(volley_) % volleyArrows.size()];
     arrowsTypeProvider_->SetArrowType(type);
-    const float radians = glm::radians(shootAngle);
     for (size_t i = 0; i < archers_.size(); ++i) {
         AllyRangeUnit* archer = archers_[i].Get();
         const Fighter* target = TargetFor(i);
         if (archer == nullptr || target == nullptr)
             continue;
         const engine::Vec3 from = archer->ShootingAnchor().Position();
-        const engine::Vec3 aim = AimPoint(*target, from);
-        engine::Vec3 flat = aim - from;
+        engine::Vec3 flat = target->unit->Position() - from;
         flat.y = 0.0f;
-        flat = engine::SafeNormalize(flat);
-        const engine::Vec3 direction =
-            flat * std::cos(radians) + engine::Vec3(0.0f, std::sin(radians), 0.0f);
-        const float speed = ProjectilesPhysics::GetCheckedStartSpeed(from, aim, shootAngle,
+        // Close below the wall a flat arc would strike the battlements: lob instead.
+        const float angle = glm::length(flat) < lobRange ? lobAngle : shootAngle;
+        const engine::Vec3 aim = AimPoint(*target, from, angle);
+        flat = aim - from;
+        flat.y = 0.0f;
+        const float radians = glm::radians(angle);
+        const engine::Vec3 direction = engine::SafeNormalize(flat) * std::cos(radians) +
+                                       engine::Vec3(0.0f, std::sin(radians), 0.0f);
+        const float speed = ProjectilesPhysics::GetCheckedStartSpeed(from, aim, angle,
                                                                      shootSettings_->maxStartSpeed);
         archer->Release(direction, speed);
     }
@@ -251,12 +255,13 @@ const UnitsTestBattle::Fighter* UnitsTestBattle::TargetFor(size_t offset) const 
     return nullptr;
 }
 
-engine::Vec3 UnitsTestBattle::AimPoint(const Fighter& fighter, const engine::Vec3& from) const {
+engine::Vec3 UnitsTestBattle::AimPoint(const Fighter& fighter, const engine::Vec3& from,
+                                       float angle) const {
     const Unit& unit = *fighter.unit;
     engine::Vec3 aim = unit.Position() + engine::Vec3(0.0f, kChestHeight, 0.0f);
     if (const Shield* shield = fighter.shield.Get(); shield != nullptr && !shield->parts.empty())
         aim = shield->GetTransform().Position();
-    const float flight = ProjectilesPhysics::GetFlightTime(from, aim, shootAngle);
+    const float flight = ProjectilesPhysics::GetFlightTime(from, aim, angle);
     if (const IMovement* movement = unit.Movement(); movement != nullptr && std::isfinite(flight)) {
         const float lead = flight + shootSettings_->delayRandomness * 0.5f;
         aim += movement->ForwardDirection() * movement->CurrentMovementSpeed() * lead;

@@ -58,6 +58,9 @@ public:
     float drawDuration = 0.8f;
     /// Elevation of the shots, degrees. Default 30.
     float shootAngle = 30.0f;
+    /// Elevation of the shots at targets nearer than `lobRange` metres. Defaults 60 and 9.
+    float lobAngle = 60.0f;
+    float lobRange = 9.0f;
 
     void Inject(std::shared_ptr<IArrowsTypeProvider> arrowsTypeProvider,
                 std::shared_ptr<ShootSettings> shootSettings);
@@ -80,6 +83,8 @@ public:
         f.Field("volleyInterval", &UnitsTestBattle::volleyInterval, engine::AtLeast{0.1});
         f.Field("drawDuration", &UnitsTestBattle::drawDuration, engine::AtLeast{0.02});
         f.Field("shootAngle", &UnitsTestBattle::shootAngle, engine::InRange{5, 80});
+        f.Field("lobAngle", &UnitsTestBattle::lobAngle, engine::InRange{5, 80});
+        f.Field("lobRange", &UnitsTestBattle::lobRange, engine::NonNegative{});
     }
 
 private:
@@ -107,7 +112,7 @@ private:
     void Loose();
     /// Where an archer aims at `fighter`: its shield while it has pieces, else its chest, led
     /// by its walk over the arrow's flight.
-    engine::Vec3 AimPoint(const Fighter& fighter, const engine::Vec3& from) const;
+    engine::Vec3 AimPoint(const Fighter& fighter, const engine::Vec3& from, float angle) const;
     /// The living fighter `offset` places after the volley's first one, or null.
     const Fighter* TargetFor(size_t offset) const;
     /// Logs `line` the first time it comes.
