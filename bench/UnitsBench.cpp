@@ -15,8 +15,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "framework/corvane/core/Registration.h"
+#include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
+#include "game/bowhold/units/Unit.h"
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
@@ -46,6 +48,7 @@ void RegisterAll() {
     game::bowhold::RegisterWeaponComponents();
     game::bowhold::RegisterUnitComponents();
     game::bowhold::RegisterUnitViewComponents();
+    game::bowhold::RegisterEffectComponents();
     game::bowhold::RegisterTestBattleComponents();
 }
 
@@ -113,6 +116,12 @@ public:
         for (auto& root : scene->Build(engine_.GetWorld()))
             engine_.GetWorld().Attach(std::move(root), nullptr);
     }
+    /// Units spawned: fewer than `kUnits` means the battle did not start.
+    size_t Units() {
+        engine::GameObject* enemies = engine_.GetWorld().Find("Enemies");
+        return enemies != nullptr ? enemies->GetComponentsInChildren<game::bowhold::Unit>().size()
+                                  : 0;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             engine_.Advance(1.0 / 60.0);
@@ -128,6 +137,10 @@ private:
 void RunBattle(benchmark::State& state, double warmUp) {
     Battle battle;
     battle.Frames(static_cast<int>(warmUp * 60.0) + 1);
+    if (battle.Units() != kUnits) {
+        state.SkipWithError("the battle did not spawn its units; see the log");
+        return;
+    }
     for (auto _ : state)
         battle.Frames(1);
     state.SetItemsProcessed(state.iterations() * kUnits);
