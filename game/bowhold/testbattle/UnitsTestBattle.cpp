@@ -13,6 +13,7 @@
 #include "game/bowhold/effects/EntityEffectsState.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/units/AllyRangeUnit.h"
+#include "game/bowhold/units/IAttacker.h"
 #include "game/bowhold/units/IMovement.h"
 #include "game/bowhold/units/Unit.h"
 #include "game/bowhold/units/UnitAttacker.h"
@@ -262,11 +263,18 @@ engine::Vec3 UnitsTestBattle::AimPoint(const Fighter& fighter, const engine::Vec
     if (const Shield* shield = fighter.shield.Get(); shield != nullptr && !shield->parts.empty())
         aim = shield->GetTransform().Position();
     const float flight = ProjectilesPhysics::GetFlightTime(from, aim, angle);
-    if (const IMovement* movement = unit.Movement(); movement != nullptr && std::isfinite(flight)) {
-        const float lead = flight + shootSettings_->delayRandomness * 0.5f;
-        aim += movement->ForwardDirection() * movement->CurrentMovementSpeed() * lead;
+    const IMovement* movement = unit.Movement();
+    if (movement == nullptr || !std::isfinite(flight))
+        return aim;
+    // Led by its walk, but never past where it is walking to (the wall stops it).
+    const float lead = flight + shootSettings_->delayRandomness * 0.5f;
+    float ahead = movement->CurrentMovementSpeed() * lead;
+    if (const IAttacker* attacker = unit.Attacker()) {
+        engine::Vec3 left = attacker->CurrentTargetPosition() - unit.Position();
+        left.y = 0.0f;
+        ahead = std::min(ahead, glm::length(left));
     }
-    return aim;
+    return aim + movement->ForwardDirection() * ahead;
 }
 
 void UnitsTestBattle::Announce(const std::string& line) {
