@@ -219,6 +219,8 @@ void UnitsTestBattle::Draw(float force) {
 
 void UnitsTestBattle::Loose() {
     const ArrowType type = volleyArrows[static_cast<size_t>(volley_) % volleyArrows.size()];
+    // The last volley's releases ended long ago: their delays are shorter than the interval.
+    releases_.clear();
     arrowsTypeProvider_->SetArrowType(type);
     for (size_t i = 0; i < archers_.size(); ++i) {
         AllyRangeUnit* archer = archers_[i].Get();
@@ -238,7 +240,7 @@ void UnitsTestBattle::Loose() {
                                        engine::Vec3(0.0f, std::sin(radians), 0.0f);
         const float speed = ProjectilesPhysics::GetCheckedStartSpeed(from, aim, angle,
                                                                      shootSettings_->maxStartSpeed);
-        archer->Release(direction, speed);
+        releases_.push_back(archer->Release(direction, speed));
     }
     // Every arrow of the volley exists once each release has begun.
     arrowsTypeProvider_->ResetArrowType();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
@@ -17,6 +18,7 @@
 namespace game::bowhold {
 
 class AllyRangeUnit;
+class Arrow;
 class EffectsMachine;
 class Shield;
 class Unit;
@@ -58,8 +60,8 @@ public:
     float drawDuration = 0.8f;
     /// Elevation of the shots, degrees. Default 30.
     float shootAngle = 30.0f;
-    /// Elevation of the shots at targets nearer than `lobRange` metres. Defaults 60 and 9.
-    float lobAngle = 60.0f;
+    /// Elevation of the shots at targets nearer than `lobRange` metres. Defaults 75 and 9.
+    float lobAngle = 75.0f;
     float lobRange = 9.0f;
 
     void Inject(std::shared_ptr<IArrowsTypeProvider> arrowsTypeProvider,
@@ -122,6 +124,8 @@ private:
     std::vector<engine::Handle<AllyRangeUnit>> archers_;
     std::shared_ptr<IArrowsTypeProvider> arrowsTypeProvider_;
     std::shared_ptr<ShootSettings> shootSettings_;
+    /// The current volley's releases, each waiting out its archer's delay.
+    std::vector<engine::Task<engine::Handle<Arrow>>> releases_;
     int volley_ = 0;
     bool drawing_ = false;
     double drawStart_ = 0.0;

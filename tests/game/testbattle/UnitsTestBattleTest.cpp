@@ -11,7 +11,6 @@
 #include "engine/resources/Resources.h"
 #include "game/bowhold/testbattle/UnitsTestBattle.h"
 #include "game/bowhold/units/Unit.h"
-#include "game/bowhold/units/UnitPlaceholder.h"
 #include "gameplay/talvo/damage/DamageHandler.h"
 
 namespace {
@@ -66,8 +65,9 @@ TEST_F(UnitsTestBattleTest, WithinTwentySecondsEnemiesReachTheWallAndEveryKindOf
 
     const auto later = EnemyPositions();
     for (const auto& [enemy, x] : start) {
-        if (enemy->GetComponent<Unit>()->UnitAttackReceiver()->IsAlive())
+        if (enemy->GetComponent<Unit>()->UnitAttackReceiver()->IsAlive()) {
             EXPECT_LT(later.at(enemy), x - 5.0f) << enemy->GetName() << " walks towards the wall";
+        }
     }
     auto* wall =
         host_->Engine().GetWorld().Find("Wall")->GetComponent<talvo::damage::DamageHandler>();
