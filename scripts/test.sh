@@ -5,7 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOWHOLD_SANITIZE=ON > /dev/null
+# Line tables are all the sanitizers need for their stack traces, and cost far less than -g.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBOWHOLD_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 > /dev/null
 cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
