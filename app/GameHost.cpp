@@ -114,11 +114,26 @@ void GameHost::Step(double dt) {
 void GameHost::Run(int64_t frames) {
     engine_->App().targetFrameRate = 60;
     auto start = std::chrono::steady_clock::now();
-    engine_->Run(frames);
+    if (engine_->Manual() != nullptr)
+        RunManual(frames);
+    else
+        engine_->Run(frames);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    engine::Log::Info(
-        engine::Format("Ran {0} frames in {1} s", engine_->GetTime().frameCount, seconds));
+    const engine::Time& time = engine_->GetTime();
+    engine::Log::Info(engine::Format("Ran {0} frames ({1} s of game time) in {2} s",
+                                     time.frameCount, time.time, seconds));
+}
+
+void GameHost::RunManual(int64_t frames) {
+    engine::ManualClock& clock = *engine_->Manual();
+    const double start = clock.Now();
+    // The clock is set to start + i/60 rather than moved by 1/60 each frame, so the frames'
+    // deltas sum to whole seconds (3000 frames read exactly 50 s) instead of drifting.
+    for (int64_t i = 1; (frames < 0 || i <= frames) && !engine_->App().quitRequested; ++i) {
+        clock.Advance(start + static_cast<double>(i) / 60.0 - clock.Now());
+        engine_->Step();
+    }
 }
 
 void GameHost::WriteScreenshot(const std::string& file, int64_t frames) {

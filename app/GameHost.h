@@ -81,7 +81,8 @@ public:
     }
     /// Manual clock only: one frame of `dt` seconds.
     void Step(double dt);
-    /// Real clock: runs `frames` frames (until quit when negative) at 60 per second.
+    /// Runs `frames` frames (until quit when negative) and logs the frames and game time: on
+    /// the real clock at 60 per second, on the manual clock 1/60 s each, back to back.
     void Run(int64_t frames);
     /// Manual clock only: runs `frames` frames of 1/60 s (at least one), captures the last and
     /// writes it to `file` as a PNG. Throws when nothing was captured.
@@ -109,6 +110,7 @@ private:
     void OpenDisplay(const HostOptions& options);
     void OpenInteraction();
     void Observe();
+    void RunManual(int64_t frames);
 
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::SceneManager> scenes_;

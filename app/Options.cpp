@@ -144,6 +144,9 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--version", options.version, "print the version and exit");
     app.add_flag("--headless", options.headless, "run without a window or audio");
+    app.add_flag("--fast", options.fast,
+                 "run headless, 1/60 s of game time per frame, without waiting (implies "
+                 "--headless)");
     app.add_option("--frames", numbers.frames, "run N frames, then exit")
         ->type_name("N")
         ->transform(WholeNumber<int64_t>(0));
@@ -171,6 +174,13 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
 }
 
 void CheckCombination(const Options& options) {
+    if (options.fast && !options.screenshot.empty()) {
+        throw UsageError(
+            "--fast runs headless and --screenshot needs a rendered frame: drop --fast (a "
+            "screenshot already runs on a fixed 1/60 s clock)");
+    }
+    if (options.fast && options.vsync)
+        throw UsageError("--fast never waits for the display: drop --vsync or --fast");
     if (options.headless && !options.screenshot.empty()) {
         throw UsageError(
             "--screenshot needs a rendered frame, and a headless run renders nothing: drop "
@@ -253,6 +263,7 @@ Options ParseOptions(const std::vector<std::string>& args, const std::vector<std
     options.frames = parser.Frames();
     options.seed = parser.Seed();
     CheckCombination(options);
+    options.headless = options.headless || options.fast;
     return options;
 }
 

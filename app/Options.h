@@ -20,6 +20,8 @@ struct Options {
     std::string helpText;
     bool version = false;
     bool headless = false;
+    /// Headless on a manual clock of 1/60 s per frame, frames back to back; sets `headless`.
+    bool fast = false;
     /// Frames to run; absent runs until quit.
     std::optional<int64_t> frames;
     /// Persistent data folder; empty: the default one.

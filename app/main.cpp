@@ -31,12 +31,12 @@ int Run(const app::Options& options) {
     hostOptions.configUrl = options.configUrl;
     hostOptions.version = BOWHOLD_VERSION;
     hostOptions.dataFolder = dataFolder.path;
-    hostOptions.manualClock = !options.screenshot.empty();
+    hostOptions.manualClock = options.fast || !options.screenshot.empty();
     if (!options.scene.empty())
         hostOptions.firstScene = options.scene;
     engine::Log::Info(
         std::string("<color=green>Bowhold " BOWHOLD_VERSION " started (") +
-        (options.headless ? "headless" : "window") + "), " +
+        (options.headless ? "headless" : "window") + (options.fast ? ", fast" : "") + "), " +
         (dataFolder.path.empty() ? "no data folder" : "data folder " + dataFolder.path) +
         "</color>");
 

@@ -77,4 +77,20 @@ TEST_F(BootTest, AppRootRunsInTheBackgroundAt60FramesAndSurvivesSceneChanges) {
     EXPECT_EQ(root->GetScene(), &engine.GetWorld().PersistentScene());
 }
 
+// The host's manual clock is the only time source, so frames run back to back without waiting
+// on the wall clock, and whole seconds of frames sum to exactly that game time.
+TEST_F(BootTest, RunOnTheManualClockGivesEachFrameASixtiethOfASecond) {
+    host_->Run(600);
+    const engine::Time& time = host_->Engine().GetTime();
+    ASSERT_NE(host_->Engine().Manual(), nullptr);
+    EXPECT_EQ(time.frameCount, 600);
+    EXPECT_EQ(time.time, 10.0);
+    EXPECT_EQ(host_->Engine().Clock().Now(), 10.0);
+    EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Info, "Ran 600 frames (10 s of game time)"));
+
+    host_->Engine().App().quitRequested = true;
+    host_->Run(-1);
+    EXPECT_EQ(time.frameCount, 600) << "a quit request stops an endless run";
+}
+
 }  // namespace

@@ -47,6 +47,17 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.frames = 5;
          }},
         {{"--vsync"}, [](Options& o) { o.vsync = true; }},
+        {{"--fast", "--frames", "3000"},
+         [](Options& o) {
+             o.fast = true;
+             o.headless = true;
+             o.frames = 3000;
+         }},
+        {{"--fast", "--headless"},
+         [](Options& o) {
+             o.fast = true;
+             o.headless = true;
+         }},
         {{"--version"}, [](Options& o) { o.version = true; }},
         {{"save", "dump", "save.dat"},
          [](Options& o) {
@@ -103,6 +114,8 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--config-url", "http://host:port/"}, kUrl},
         {{"--config-url", "http://user@host/"}, kUrl},
         {{"--headless", "--screenshot", "shot.png"}, "a headless run renders nothing"},
+        {{"--fast", "--screenshot", "shot.png"}, "--fast runs headless and --screenshot needs"},
+        {{"--vsync", "--fast"}, "--fast never waits for the display: drop --vsync or --fast"},
         {{"save"}, "save: A subcommand is required " + kSaveUsage},
         {{"save", "dump"}, "save: FILE is required " + kSaveUsage},
         {{"save", "pack", "in.json"}, "save: OUT is required " + kSaveUsage},
@@ -126,7 +139,7 @@ TEST(OptionsTest, HelpListsTheSaveCommandsAndTheScenes) {
         Options options = app::ParseOptions(args, kScenes);
         EXPECT_TRUE(options.help);
         for (const char* text :
-             {"--config-url URL", "bowhold save dump FILE", "bowhold save pack JSON OUT",
+             {"--config-url URL", "--fast", "bowhold save dump FILE", "bowhold save pack JSON OUT",
               "Scenes for --scene (any case): Game, Showcase, Splash"})
             EXPECT_NE(options.helpText.find(text), std::string::npos) << text;
     }
@@ -152,6 +165,9 @@ TEST(OptionsTest, TheProgramAnswersItsCommandLine) {
         {"--config-url localhost", 2, {"bowhold: --config-url: expects an http://"}},
         {"--headless --screenshot shot.png", 2, {"bowhold: --screenshot", "renders nothing"}},
         {"save", 2, {"bowhold: save: A subcommand is required"}},
+        {"--fast --frames 90 --scene splash --data-dir " + testing::TempDir() + "bowhold-fast",
+         0,
+         {"(headless, fast)", "Ran 90 frames (1.5 s of game time)"}},
     };
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.args);
