@@ -34,9 +34,11 @@ public:
 private:
     template <typename T>
     const Money* FirstOf() const {
-        for (const Money& entry : entries_)
-            if (typeid(entry.Type()) == typeid(T))
+        for (const Money& entry : entries_) {
+            const auto& type = entry.Type();
+            if (typeid(type) == typeid(T))
                 return &entry;
+        }
         return nullptr;
     }
 
