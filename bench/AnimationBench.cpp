@@ -13,12 +13,12 @@
 namespace {
 
 /// The unit skeleton: bone name, parent index (-1 = the model), local position.
-struct BoneSpec {
+struct BoneRow {
     const char* name;
     int parent;
     engine::Vec3 position;
 };
-constexpr BoneSpec kSkeleton[] = {
+constexpr BoneRow kSkeleton[] = {
     {"pelvis", -1, {0, 1, 0}},        {"leftHips", 0, {-0.12f, -0.05f, 0}},
     {"leftKnee", 1, {0, -0.45f, 0}},  {"rightHips", 0, {0.12f, -0.05f, 0}},
     {"rightKnee", 3, {0, -0.45f, 0}}, {"middleSpine", 0, {0, 0.25f, 0}},
@@ -32,10 +32,10 @@ engine::Animator* AddHumanoid(engine::World& world, int index) {
     model->GetTransform().SetPosition({float(index % 20), 0, float(index / 20)});
     engine::Transform* bones[std::size(kSkeleton)];
     for (size_t i = 0; i < std::size(kSkeleton); ++i) {
-        const BoneSpec& spec = kSkeleton[i];
-        engine::Transform* parent = spec.parent < 0 ? &model->GetTransform() : bones[spec.parent];
-        bones[i] = &world.CreateObject(spec.name, parent)->GetTransform();
-        bones[i]->SetLocalPosition(spec.position);
+        const BoneRow& row = kSkeleton[i];
+        engine::Transform* parent = row.parent < 0 ? &model->GetTransform() : bones[row.parent];
+        bones[i] = &world.CreateObject(row.name, parent)->GetTransform();
+        bones[i]->SetLocalPosition(row.position);
     }
     auto* animator = model->AddComponent<engine::Animator>();
     animator->controller = "Animations/Humanoid/Melee.controller";

@@ -26,12 +26,12 @@ namespace unitstest {
 
 /// Bone names of the unit skeleton in ragdoll index order, with the parent's index (-1: the
 /// model) and local position.
-struct BoneSpec {
+struct BoneRow {
     const char* name;
     int parent;
     engine::Vec3 position;
 };
-inline constexpr std::array<BoneSpec, talvo::player::RagdollBones::BonesAmount> kSkeleton{{
+inline constexpr std::array<BoneRow, talvo::player::RagdollBones::BonesAmount> kSkeleton{{
     {"pelvis", -1, {0, 1.0f, 0}},
     {"leftHips", 0, {-0.12f, -0.05f, 0}},
     {"leftKnee", 1, {0, -0.45f, 0}},
@@ -113,10 +113,10 @@ private:
         s.animator = s.model->AddComponent<game::bowhold::FieldUnitAnimator>();
         s.ragdoll = s.model->AddComponent<talvo::player::Ragdoll>();
         for (int i : {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 10}) {
-            const BoneSpec& spec = kSkeleton[static_cast<size_t>(i)];
-            engine::GameObject* parent = spec.parent < 0 ? s.model : s.bones[spec.parent];
-            engine::GameObject* bone = world.CreateObject(spec.name, &parent->GetTransform());
-            bone->GetTransform().SetLocalPosition(spec.position);
+            const BoneRow& row = kSkeleton[static_cast<size_t>(i)];
+            engine::GameObject* parent = row.parent < 0 ? s.model : s.bones[row.parent];
+            engine::GameObject* bone = world.CreateObject(row.name, &parent->GetTransform());
+            bone->GetTransform().SetLocalPosition(row.position);
             AddBody(*bone);
             s.bones[static_cast<size_t>(i)] = bone;
             s.ragdoll->ragdollBones[i] = &bone->GetTransform();

@@ -24,12 +24,12 @@ using talvo::player::RagdollBones;
 
 /// Bone names in ragdoll index order, with their parent's index (-1: the model) and local
 /// position, as the unit skeleton has them.
-struct BoneSpec {
+struct BoneRow {
     const char* name;
     int parent;
     Vec3 position;
 };
-constexpr std::array<BoneSpec, RagdollBones::BonesAmount> kSkeleton{{
+constexpr std::array<BoneRow, RagdollBones::BonesAmount> kSkeleton{{
     {"pelvis", -1, {0, 1.0f, 0}},
     {"leftHips", 0, {-0.12f, -0.05f, 0}},
     {"leftKnee", 1, {0, -0.45f, 0}},
@@ -60,10 +60,10 @@ protected:
         // Parents come before children in the index order except the arms and head under
         // the spine (index 9), so the spine is made first.
         for (int i : {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 10}) {
-            const BoneSpec& spec = kSkeleton[static_cast<size_t>(i)];
-            engine::GameObject* parent = spec.parent < 0 ? model : bones[spec.parent];
-            engine::GameObject* bone = world.CreateObject(spec.name, &parent->GetTransform());
-            bone->GetTransform().SetLocalPosition(spec.position);
+            const BoneRow& row = kSkeleton[static_cast<size_t>(i)];
+            engine::GameObject* parent = row.parent < 0 ? model : bones[row.parent];
+            engine::GameObject* bone = world.CreateObject(row.name, &parent->GetTransform());
+            bone->GetTransform().SetLocalPosition(row.position);
             AddBody(*bone);
             bones[static_cast<size_t>(i)] = bone;
             ragdoll->ragdollBones[i] = &bone->GetTransform();
@@ -193,9 +193,9 @@ TEST(RagdollTemplateTest, EveryBoneIsRequired) {
     talvo::player::RegisterPlayerComponents();
     nlohmann::json bones = nlohmann::json::object();
     nlohmann::json children = nlohmann::json::array();
-    for (const BoneSpec& spec : kSkeleton) {
-        bones[spec.name] = {{"ref", spec.name}};
-        children.push_back({{"name", spec.name}, {"id", spec.name}});
+    for (const BoneRow& row : kSkeleton) {
+        bones[row.name] = {{"ref", row.name}};
+        children.push_back({{"name", row.name}, {"id", row.name}});
     }
     nlohmann::json model = {
         {"name", "Model"},
