@@ -1,16 +1,19 @@
-#include "gameplay/talvo/environment/EnvironmentSettingsCommands.h"
+#include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 
 #include "gameplay/talvo/environment/RenderSettingsExtensions.h"
 
-namespace talvo::environment {
+namespace game::bowhold {
+
+namespace RenderSettingsExtensions = talvo::environment::RenderSettingsExtensions;
 
 void SaveEnvironmentSettingsCommand::ExecuteSync() {
     SettingsStorage->ReplaceWithNew(RenderSettingsExtensions::CopyCurrentSettings());
 }
 
 void LoadEnvironmentSettingsCommand::ExecuteSync() {
-    if (const RenderSettingsSetup* settings = SettingsStorage->GetSavedSettings())
+    if (const talvo::environment::RenderSettingsSetup* settings =
+            SettingsStorage->GetSavedSettings())
         RenderSettingsExtensions::UseRenderSettings(*settings, false);
 }
 
-}  // namespace talvo::environment
+}  // namespace game::bowhold

@@ -5,16 +5,17 @@
 #include "framework/corvane/commands/LockableCommand.h"
 #include "gameplay/talvo/environment/EnvironmentSettingsStorage.h"
 
-namespace talvo::environment {
+namespace game::bowhold {
 
 /// A finished-at-once step working on the environment settings storage.
 class EnvironmentSettingsCommand : public corvane::commands::LockableCommand {
 public:
-    explicit EnvironmentSettingsCommand(std::shared_ptr<EnvironmentSettingsStorage> storage)
+    explicit EnvironmentSettingsCommand(
+        std::shared_ptr<talvo::environment::EnvironmentSettingsStorage> storage)
         : SettingsStorage(std::move(storage)) {}
 
 protected:
-    std::shared_ptr<EnvironmentSettingsStorage> SettingsStorage;
+    std::shared_ptr<talvo::environment::EnvironmentSettingsStorage> SettingsStorage;
 };
 
 /// Snapshots the environment in effect into the storage.
@@ -35,4 +36,4 @@ protected:
     void ExecuteSync() override;
 };
 
-}  // namespace talvo::environment
+}  // namespace game::bowhold
