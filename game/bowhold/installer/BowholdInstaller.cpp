@@ -1,0 +1,121 @@
+#include "game/bowhold/installer/BowholdInstaller.h"
+
+#include "engine/core/Engine.h"
+#include "engine/di/SignalBus.h"
+#include "framework/corvane/commands/BindSignalToCommand.h"
+#include "framework/corvane/commands/FromResourceSettings.h"
+#include "framework/corvane/commands/SignalWrapper.h"
+#include "framework/corvane/core/DebugOptions.h"
+#include "framework/corvane/core/FrameRoutineProvider.h"
+#include "framework/corvane/currencies/MoneyFactory.h"
+#include "game/bowhold/battlefield/BattleSignals.h"
+#include "game/bowhold/environment/EnvironmentSettingsCommands.h"
+#include "game/bowhold/installer/Coin.h"
+#include "game/bowhold/installer/GameSignals.h"
+#include "game/bowhold/installer/InjectingTemplateFactory.h"
+#include "game/bowhold/targets/ShootSettings.h"
+#include "game/bowhold/targets/TargetsProvider.h"
+#include "game/bowhold/units/UnitFactory.h"
+#include "game/bowhold/units/UnitProvider.h"
+#include "game/bowhold/weapons/ArrowFactory.h"
+#include "game/bowhold/weapons/ArrowProvider.h"
+#include "game/bowhold/weapons/ArrowsTypeProvider.h"
+#include "game/bowhold/weapons/TrajectorySettings.h"
+#include "game/flow/GameStartedAwaiter.h"
+#include "game/levelbased/levels/LevelSignals.h"
+#include "gameplay/talvo/environment/EnvironmentSettingsStorage.h"
+
+namespace game::bowhold {
+
+namespace {
+
+using corvane::commands::FromResourceSettings;
+
+/// Registers the coin with the money factory and adds the game's debug options.
+class BowholdInitializer : public corvane::core::Initializer<BowholdInitializer> {
+public:
+    void Inject(engine::Optional<corvane::core::DebugOptions> options,
+                std::shared_ptr<ShootSettings> shootSettings,
+                std::shared_ptr<corvane::currencies::MoneyFactory> moneyFactory) {
+        options_ = std::move(options.value);
+        shootSettings_ = std::move(shootSettings);
+        moneyFactory_ = std::move(moneyFactory);
+    }
+
+    void Prepare() override {
+        moneyFactory_->Register<Coin>();
+        // The aiming joystick joins the injected services with the player's input.
+        if (options_)
+            AddDebugOptions(*options_);
+    }
+
+private:
+    void AddDebugOptions(corvane::core::DebugOptions& options) {
+        // The panels read their flags from the options once the debug panels exist.
+        options.AddToggle("Visible FPS panel", false, nullptr);
+        options.AddToggle("Visible device info panel", false, nullptr);
+        options.AddValue("Shoot strength coeff", 1.0f, 1.0f, 50.0f,
+                         [settings = shootSettings_](float value) { settings->strength = value; });
+        options.AddValue("Time Scale 10x", 1.0f, 0.0f, 10.0f,
+                         [](float value) { engine::Engine::Get().GetTime().timeScale = value; });
+    }
+
+    std::shared_ptr<corvane::core::DebugOptions> options_;
+    std::shared_ptr<ShootSettings> shootSettings_;
+    std::shared_ptr<corvane::currencies::MoneyFactory> moneyFactory_;
+};
+
+void BindSignals(engine::Container& c) {
+    auto bus = c.Resolve<engine::SignalBus>();
+    bus->DeclareSignal<LevelProgressChanged>();
+    bus->DeclareSignal<PreviewEnded>();
+    // `BoosterUsed` is declared here with the boosters.
+    bus->DeclareSignal<EnemyDied>();
+}
+
+void BindBattle(engine::Container& c) {
+    // The cameras controller's provider joins here with the cameras, `PlayerInput` with aiming.
+    c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
+    // The obstacle preset and booster factories join here with the boosters.
+    c.Bind<IArrowFactory>().To<ArrowFactory>().AsSingle();
+    c.Bind<TargetsProvider>().AsSingle();
+    c.BindInterfacesAndSelfTo<talvo::environment::EnvironmentSettingsStorage>().AsSingle();
+    // The FPS and device panels' visibility controllers join here with the debug panels.
+    corvane::commands::BindSignalToCommand<flow::GameSceneLoaded>(c)
+        // `PrepareShopCommand` joins here, first, with the shop.
+        .To<SaveEnvironmentSettingsCommand>()
+        .To<corvane::commands::SignalWrapper<levelbased::SwitchingToHome>>();
+    c.BindInterfacesAndSelfTo<ArrowsTypeProvider>().AsSingle();
+}
+
+void BindSettings(engine::Container& c) {
+    FromResourceSettings(c.BindInterfacesAndSelfTo<ShootSettings>());
+    FromResourceSettings(c.BindInterfacesAndSelfTo<TrajectorySettings>());
+    // `EnemyKillReward` and the level coins provider join here with the coin rewards; the level
+    // point provider with the HUD.
+    FromResourceSettings(c.Bind<UnitProvider>());
+    FromResourceSettings(c.Bind<ArrowProvider>());
+    // The booster icon and obstacle preset providers join here with the boosters, the cameras'
+    // settings with the cameras, the tutorial hand's provider with the tutorials.
+    // The shop's resources, factories, signals and services join here with the shop.
+    // The castle's settings and upgraders: with the castle.
+}
+
+}  // namespace
+
+std::shared_ptr<corvane::core::IModuleInitializer> BowholdInstaller::ModuleInitializer() {
+    return std::make_shared<BowholdInitializer>();
+}
+
+void BowholdInstaller::InstallBindings() {
+    engine::Container& c = GetContainer();
+    c.BindInterfacesAndSelfTo<InjectingTemplateFactory>().AsSingle();
+    BindSignals(c);
+    // The game sounds service joins here with sounds, the pause tracker with its utilities.
+    BindBattle(c);
+    BindSettings(c);
+    // The money factory belongs to the wallet module; it is bound here until that module lands.
+    c.Bind<corvane::currencies::MoneyFactory>().AsSingle();
+}
+
+}  // namespace game::bowhold
