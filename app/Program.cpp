@@ -15,6 +15,7 @@
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/installer/BowholdInstaller.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
@@ -59,6 +60,7 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::configs::ConfigsModuleInstaller>();
     modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
+    modules.RegisterAutoInstalled<game::bowhold::BowholdInstaller>();
 }
 
 }  // namespace app

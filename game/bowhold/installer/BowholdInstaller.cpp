@@ -9,6 +9,9 @@
 #include "framework/corvane/core/FrameRoutineProvider.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
 #include "game/bowhold/battlefield/BattleSignals.h"
+#include "game/bowhold/castle/CastleBuildingAnimations.h"
+#include "game/bowhold/castle/CastleStructureSettings.h"
+#include "game/bowhold/castle/CastleUpgraders.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/GameSignals.h"
@@ -98,7 +101,11 @@ void BindSettings(engine::Container& c) {
     // The booster icon and obstacle preset providers join here with the boosters, the cameras'
     // settings with the cameras, the tutorial hand's provider with the tutorials.
     // The shop's resources, factories, signals and services join here with the shop.
-    // The castle's settings and upgraders: with the castle.
+    FromResourceSettings(c.BindInterfacesAndSelfTo<CastleStructureSettings>(), "Settings/Castle");
+    FromResourceSettings(c.BindInterfacesAndSelfTo<CastleBuildingAnimations>(), "Settings/Castle");
+    c.BindInterfacesAndSelfTo<CastleSectionsUpgrader>().AsSingle();
+    c.BindInterfacesAndSelfTo<CastleUnitsUpgrader>().AsSingle();
+    // The castle sections observer joins here with the cameras.
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "game/levelbased/installer/BattleLevelCommands.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/bowhold/battlefield/EnemiesParent.h"
+#include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/castle/Castle.h"
+#include "game/bowhold/castle/CastleDefence.h"
+#include "game/bowhold/targets/TargetsProvider.h"
+#include "game/levelbased/installer/CastleTarget.h"
+
+namespace game::levelbased {
+
+namespace {
+
+bowhold::LevelView& RequireLevelView(const bowhold::ILevelViewProvider& provider) {
+    if (bowhold::LevelView* view = provider.Level())
+        return *view;
+    throw std::runtime_error("No level view is in place: the level's content was not prepared");
+}
+
+bowhold::CastleDefence& RequireCastleDefence(const bowhold::LevelView& view) {
+    bowhold::Castle* castle = view.Castle();
+    if (castle == nullptr)
+        throw std::runtime_error("The level's castle was not built before it became a target");
+    if (bowhold::CastleDefence* defence = castle->Defence.Get())
+        return *defence;
+    throw std::runtime_error("The level's castle has no defence to take the enemies' hits");
+}
+
+}  // namespace
+
+void InitCastleCommand::ExecuteSync() {
+    RequireLevelView(*levelViewProvider_).CreateCastle();
+    // The castle sections observer is initialised here, with the castle and its camera aimer,
+    // once the cameras exist.
+}
+
+void InitializeTargetProviderCommand::ExecuteSync() {
+    targets_->Initialize();
+}
+
+engine::Task<void> CreateUnitsCommand::Execute() {
+    RequireLevelView(*levelViewProvider_).CreateUnits();
+    return engine::CompletedTask();
+}
+
+void ProvideCastleTargetCommand::ExecuteSync() {
+    bowhold::LevelView& view = RequireLevelView(*levelViewProvider_);
+    bowhold::CastleDefence& defence = RequireCastleDefence(view);
+    bowhold::EnemiesParent* enemiesParent = view.EnemiesParent();
+    if (enemiesParent == nullptr)
+        throw std::runtime_error("The level view has no enemies parent to face the castle");
+    engine::Vec3 enemies = enemiesParent->GetTransform().Position();
+    engine::GameObject& castle = view.Castle()->GetGameObject();
+    auto* target = castle.GetComponent<CastleTarget>();
+    if (target == nullptr)
+        target = castle.AddComponent<CastleTarget>();
+    else
+        targets_->Remove(*target);
+    target->Set(bowhold::AttackTarget(
+        engine::Handle<talvo::damage::AttackReceiver>(defence.Receiver()),
+        bowhold::TargetOwner::Player, defence.CurrentBounds().ClosestPoint(enemies)));
+    targets_->Add(*target);
+}
+
+}  // namespace game::levelbased

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/async/Task.h"
+#include "framework/corvane/commands/Command.h"
+#include "framework/corvane/commands/LockableCommand.h"
+
+namespace game::bowhold {
+class ILevelViewProvider;
+class TargetsProvider;
+}  // namespace game::bowhold
+
+namespace game::levelbased {
+
+/// Has the level view build the level's castle. Throws `std::runtime_error` when no level view
+/// is in place. Finishes at once.
+class InitCastleCommand : public corvane::commands::LockableCommand {
+public:
+    explicit InitCastleCommand(std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider)
+        : levelViewProvider_(std::move(levelViewProvider)) {}
+
+protected:
+    void ExecuteSync() override;
+
+private:
+    std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider_;
+};
+
+/// Drops every target of the previous level. Finishes at once.
+class InitializeTargetProviderCommand : public corvane::commands::LockableCommand {
+public:
+    explicit InitializeTargetProviderCommand(std::shared_ptr<bowhold::TargetsProvider> targets)
+        : targets_(std::move(targets)) {}
+
+protected:
+    void ExecuteSync() override;
+
+private:
+    std::shared_ptr<bowhold::TargetsProvider> targets_;
+};
+
+/// Has the level view spawn the level's enemies. Throws `std::runtime_error` when no level
+/// view is in place.
+class CreateUnitsCommand : public corvane::commands::Command {
+public:
+    explicit CreateUnitsCommand(std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider)
+        : levelViewProvider_(std::move(levelViewProvider)) {}
+    engine::Task<void> Execute() override;
+
+private:
+    std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider_;
+};
+
+/// Registers the castle wall as the player's target: its defence takes the hits, and it stands
+/// at the point of the castle's bounds closest to the enemies parent. Throws
+/// `std::runtime_error` when the level has no view, castle or defence. Finishes at once.
+class ProvideCastleTargetCommand : public corvane::commands::LockableCommand {
+public:
+    ProvideCastleTargetCommand(std::shared_ptr<bowhold::TargetsProvider> targets,
+                               std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider)
+        : targets_(std::move(targets)), levelViewProvider_(std::move(levelViewProvider)) {}
+
+protected:
+    void ExecuteSync() override;
+
+private:
+    std::shared_ptr<bowhold::TargetsProvider> targets_;
+    std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider_;
+};
+
+}  // namespace game::levelbased

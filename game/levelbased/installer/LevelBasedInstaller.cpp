@@ -1,0 +1,146 @@
+#include "game/levelbased/installer/LevelBasedInstaller.h"
+
+#include "engine/di/SignalBus.h"
+#include "framework/corvane/commands/BindSignalToCommand.h"
+#include "framework/corvane/commands/SignalWrapper.h"
+#include "framework/corvane/core/WaitFrameCommand.h"
+#include "game/bowhold/battlefield/BattleCommands.h"
+#include "game/bowhold/environment/EnvironmentSettingsCommands.h"
+#include "game/bowhold/installer/GameSignals.h"
+#include "game/bowhold/targets/TargetsProvider.h"
+#include "game/levelbased/installer/BattleLevelCommands.h"
+#include "game/levelbased/installer/InterimLevelDriver.h"
+#include "game/levelbased/levels/AttemptProvider.h"
+#include "game/levelbased/levels/LevelBuilder.h"
+#include "game/levelbased/levels/LevelCommands.h"
+#include "game/levelbased/levels/LevelConfigProvider.h"
+#include "game/levelbased/levels/LevelOrderProvider.h"
+#include "game/levelbased/levels/LevelProvider.h"
+#include "game/levelbased/levels/LevelSignals.h"
+#include "game/levelbased/levels/LevelStateTracker.h"
+#include "game/levelbased/levels/TemplateAreaFactory.h"
+#include "game/levelbased/levels/TemplateLevelsValidator.h"
+#include "game/levelbased/levels/TimeCounter.h"
+#include "game/levelbased/levels/TimeCounterController.h"
+#include "game/levelbased/levels/TrackingCommands.h"
+
+namespace game::levelbased {
+
+namespace {
+
+using corvane::commands::BindSignalToCommand;
+using corvane::commands::SignalWrapper;
+using corvane::core::WaitFrameCommand;
+
+class LevelBasedInitializer : public corvane::core::Initializer<LevelBasedInitializer> {
+public:
+    // The hot keys that fire `LevelFailing`, `LevelCompleting` and `LevelRestarting` are
+    // registered here once the input module exists.
+    void Prepare() override {}
+};
+
+void BindLevelModel(engine::Container& c) {
+    c.Bind<ILevelBuilder>().To<LevelBuilder>().AsSingle();
+    c.Bind<LevelParentProvider>().AsSingle();
+    c.BindInterfacesTo<LevelProvider>().AsSingle();
+    c.Bind<ILevelOrderProvider>().To<LevelOrderProvider>().AsSingle();
+    c.Bind<ILevelConfigProvider>().To<LevelConfigProvider>().AsSingle();
+    c.Bind<ILevelsValidator>().To<TemplateLevelsValidator>().AsSingle();
+    c.BindInterfacesAndSelfTo<AttemptProvider>().AsSingle();
+    c.BindInterfacesTo<LevelStateTracker>().AsSingle();
+    c.BindInterfacesTo<TimeCounterController>().AsSingle();
+    c.Bind<ITimeCounter>().To<TimeCounter>().AsTransient();
+    c.BindInterfacesAndSelfTo<TemplateAreaFactory>().AsSingle();
+    // The revive controller joins here with the revive offer.
+    c.BindInterfacesAndSelfTo<InterimLevelDriver>().AsSingle();
+}
+
+void BindPreparation(engine::Container& c) {
+    BindSignalToCommand<SwitchingToHome>(c)
+        // Player input is switched off here first, once it exists.
+        .To<PrepareCurrentLevelCommand>()
+        .To<WaitFrameCommand>()
+        // The home window opens here; until then the driver goes on to the battle.
+        .To<InterimLeaveHomeCommand>();
+    BindSignalToCommand<PrepareLevel>(c)
+        .To<LoadLevelCommand>()
+        .To<bowhold::PrepareLevelViewCommand>()
+        .To<bowhold::LoadEnvironmentSettingsCommand>()
+        .To<InitCastleCommand>()
+        // The home camera is switched to here, with the cameras.
+        .To<InitializeTargetProviderCommand>()
+        .To<CreateUnitsCommand>();
+    // Awaited by the preparing step and followed by the state tracker; no steps of its own.
+    BindSignalToCommand<LevelReadyToStart>(c);
+    BindSignalToCommand<SkippingHome>(c)
+        .To<PrepareCurrentLevelCommand>()
+        .To<SignalWrapper<SwitchingToGame>>();
+    BindSignalToCommand<SwitchingToGame>(c)
+        .To<WaitFrameCommand>()
+        .To<ProvideCastleTargetCommand>()
+        // The booster offer stands here; with none offered it starts the level directly.
+        .To<SignalWrapper<LevelStarted>>();
+}
+
+void BindBattle(engine::Container& c) {
+    // Player input is switched on after the last step, once it exists.
+    BindSignalToCommand<LevelStarted>(c)
+        .To<TrackLevelStartingCommand>()
+        .To<SignalWrapper<SendLevelStartedAnalytics>>()
+        // The game window opens and the preview camera takes over here.
+        .To<WaitPreviewCommand>()
+        // The game camera takes over here.
+        .To<bowhold::StartLevelCommand>()
+        .To<SignalWrapper<bowhold::PreviewEnded>>();
+}
+
+void BindEnding(engine::Container& c) {
+    BindSignalToCommand<LevelCompleting>(c)
+        .To<TrackLevelCompletionCommand>()
+        .To<SignalWrapper<SendLevelCompletedAnalytics>>()
+        // The level's basic coins are booked here.
+        .To<MoveToNextLevelCommand>()
+        // The level's booster grants are given here.
+        .To<WaitAfterLevelCompletingCommand>()
+        // Input off, game window closed and the level-completed window opened here; until then
+        // the driver leaves the result.
+        .To<InterimLeaveCompletedLevelCommand>();
+    BindSignalToCommand<LevelCompleted>(c).To<SignalWrapper<SwitchingToHome>>();
+    BindSignalToCommand<ProcessFail>(c)
+        // The revive offer stands here, and may cancel the failure.
+        .To<SignalWrapper<LevelFailing>>();
+    BindSignalToCommand<LevelFailing>(c)
+        .To<TrackLevelFailingCommand>()
+        .To<SignalWrapper<SendLevelFailedAnalytics>>()
+        // The castle's destruction and the level's basic coins come here.
+        .To<WaitAfterLevelFailingCommand>()
+        // Input off, game window closed and the level-failed window opened here; until then
+        // the driver leaves the result.
+        .To<InterimLeaveFailedLevelCommand>();
+    BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SwitchingToHome>>();
+    // Input off, the end camera and the game window's closing: every step of `ILevelEnding`
+    // comes with input, cameras and windows, so it binds nothing yet.
+    BindSignalToCommand<ILevelEnding>(c);
+    // The backpack's coins go to the wallet here, with the wallet.
+    BindSignalToCommand<ILevelEnded>(c);
+    BindSignalToCommand<LevelRestarting>(c)
+        .To<WaitFrameCommand>()
+        .To<SignalWrapper<SkippingHome>>();
+}
+
+}  // namespace
+
+std::shared_ptr<corvane::core::IModuleInitializer> LevelBasedInstaller::ModuleInitializer() {
+    return std::make_shared<LevelBasedInitializer>();
+}
+
+void LevelBasedInstaller::InstallBindings() {
+    engine::Container& c = GetContainer();
+    BindLevelModel(c);
+    DeclareLevelSignals(*c.Resolve<engine::SignalBus>());
+    BindPreparation(c);
+    BindBattle(c);
+    BindEnding(c);
+}
+
+}  // namespace game::levelbased
