@@ -25,11 +25,12 @@ GAME_COMPONENTS = {
         "closestShootingPoint": "@closestShootingPoint", "farthestShootingPoint": "@farthestShootingPoint"}),
     "castleBuilderAnimator": ("CastleBuilderAnimator", {}),
     "enemiesParent": ("EnemiesParent", {"unitsSpawner": "@spawner"}),
+    "enemyWavesLayout": ("EnemyWavesLayout", {}),
 }
 
-# Where the enemies parent stands: the director walks each enemy along the line from here to its
-# target, so it is the centre of the enemies' row.
-ENEMIES_AT = [50, 0, 0]
+# Where the enemies parent stands: the front line of the enemies (a level's own waves are laid out
+# from here along +x), and the point the director walks each enemy away from towards its target.
+ENEMIES_AT = [42, 0, 0]
 # The shooting line the castle builder moves to the castle's front: the near and far ends of the
 # field the shooting box slides over.
 SHOOTING_LINE = ([6, 0, 0], [56, 0, 0])
@@ -40,8 +41,8 @@ FIELD_HALF_WIDTH = 6.0
 # and above the bow looking down the field, end takes in the whole field. Inactive until switched to.
 CAMERAS = {
     "HomeCamera": ([2.5, 5.5, -15], [-2.5, 3.0, 0], 45),
-    "PreviewCamera": ([40, 7, -19], [50, 1, 0], 50),
-    "GameCamera": ([15, 8.5, -23], [17, 1.5, 0], 50),
+    "PreviewCamera": ([40, 7, -19], [48, 1, 0], 50),
+    "GameCamera": ([9, 8.5, -25], [15, 2.2, 0], 50),
     "EndCamera": ([20, 15, -36], [22, 0, 0], 50),
 }
 
@@ -130,15 +131,20 @@ def stump(rng, pal, x, z):
     return shape("Stump", "Cylinder", pal["trunk"], [x, h / 2, z], [0.45, h / 2, 0.45])
 
 
-def bush(rng, pal, x, z):
-    s = rng.uniform(0.7, 1.2)
-    return shape("Bush", "Box", pal["leaves"], [x, s * 0.35, z], [s * 1.3, s * 0.8, s],
-                 [rng.uniform(-10, 10), rng.uniform(0, 90), rng.uniform(10, 30)], shadows=False)
+def bush(rng, pal, x, z, size=1.0):
+    """Two low boxes turned against each other, half sunk: a faceted shrub."""
+    s = rng.uniform(0.6, 1.0) * size
+    return group("Bush", [
+        shape("Leaves", "Box", pal["leaves"], [0, 0.1, 0], [s * 1.4, s * 0.9, s * 1.1],
+              [rng.uniform(20, 40), rng.uniform(0, 90), rng.uniform(20, 40)], shadows=False),
+        shape("Leaves", "Box", pal["leavesLight"], [s * 0.4, 0.15, 0.1], [s * 0.9, s * 0.7, s * 0.8],
+              [rng.uniform(30, 50), rng.uniform(0, 90), 0], shadows=False),
+    ], [round(x, 2), 0, round(z, 2)])
 
 
 def grass(rng, pal, x, z):
     """A tuft: three thin blades fanned out, no shadow (too small to cast one worth drawing)."""
-    blades = [shape("Blade", "Box", pal["grass"], [0, 0.22, 0], [0.08, 0.45, 0.3], [0, 60 * i + rng.uniform(0, 30), 12],
+    blades = [shape("Blade", "Box", pal["grass"], [0, 0.3, 0], [0.1, 0.6, 0.45], [0, 60 * i + rng.uniform(0, 30), 14],
                     shadows=False) for i in range(3)]
     return group("Grass", blades, [round(x, 2), 0, round(z, 2)])
 
@@ -147,9 +153,9 @@ def flowers(rng, pal, x, z):
     """A patch of blossoms of one colour on short stems."""
     mat = pal[rng.choice(["flowerA", "flowerB", "flowerC"])]
     heads = []
-    for _ in range(4):
-        dx, dz = rng.uniform(-0.5, 0.5), rng.uniform(-0.5, 0.5)
-        heads.append(shape("Blossom", "Box", mat, [dx, 0.3, dz], [0.16, 0.16, 0.16], [45, 45, 0], shadows=False))
+    for _ in range(6):
+        dx, dz = rng.uniform(-0.8, 0.8), rng.uniform(-0.8, 0.8)
+        heads.append(shape("Blossom", "Box", mat, [dx, 0.35, dz], [0.18, 0.18, 0.18], [45, 45, 0], shadows=False))
     return group("Flowers", heads, [round(x, 2), 0, round(z, 2)])
 
 
@@ -163,13 +169,27 @@ def fence(pal, x0, x1, z):
 
 
 def cliff(rng, pal, x, z, height):
-    """A rock face: two tall boxes leaning into each other, with snow on the top."""
-    w = rng.uniform(7, 11)
+    """A rock face beside the pass: two boxes leaning into each other, snow on the top."""
+    w = rng.uniform(6, 9)
+    lean = rng.uniform(-8, 8)
     return group("Cliff", [
-        shape("Face", "Box", pal["cliff"], [0, height / 2 - 1, 0], [w, height, 5], [rng.uniform(-6, 6), rng.uniform(-20, 20), rng.uniform(-8, 8)]),
-        shape("Face", "Box", pal["rockDark"], [w * 0.35, height * 0.35, -1], [w * 0.6, height * 0.8, 4], [0, rng.uniform(20, 40), rng.uniform(-10, 10)]),
-        shape("Snow", "Box", pal["snowCap"], [0, height - 0.9, 0], [w * 0.9, 0.6, 4.6], [0, rng.uniform(-20, 20), 0], shadows=False),
+        shape("Face", "Box", pal["cliff"], [0, height / 2 - 1, 0], [w, height, 4], [rng.uniform(-6, 6), rng.uniform(-25, 25), lean]),
+        shape("Face", "Box", pal["rockDark"], [w * 0.4, height * 0.3, -0.8], [w * 0.55, height * 0.7, 3.5],
+              [0, rng.uniform(20, 40), rng.uniform(-12, 12)]),
+        shape("Snow", "Box", pal["snowCap"], [0, height - 1.1, 0], [w * 0.95, 0.5, 4.2], [0, 0, lean], shadows=False),
     ], [round(x, 2), 0, round(z, 2)])
+
+
+def peak(pal, x, z, size, yaw):
+    """A mountain: a box turned 45° about its depth axis shows a ridge; a smaller box on the same
+    turn caps it with snow."""
+    top = size * 0.7071
+    cap = size * 0.38
+    return group("Peak", [
+        shape("Rock", "Box", pal["cliff"], [0, 0, 0], [size, size, size * 0.8], [0, 0, 45], shadows=False),
+        shape("Snow", "Box", pal["snowCap"], [0, top - cap * 0.7071 + 0.05, -0.3], [cap, cap, size * 0.8 + 0.4],
+              [0, 0, 45], shadows=False),
+    ], [round(x, 2), 0, round(z, 2)]) | {"rotation": [0, yaw, 0]}
 
 
 def hill(pal, x, z, radius, height, key="hill"):
@@ -195,21 +215,22 @@ def meadow_props(rng, pal):
     props = [tree(rng, pal, x, z, s) for x, z, s in
              [(-16, 9, 1.1), (12, 11, 0.9), (27, 13, 1.2), (38, 10, 1.0), (64, 12, 1.1), (71, 8, 0.9), (-20, -9, 0.8)]]
     props += [fence(pal, 6, 30, -6.8), fence(pal, 8, 26, 6.8)]
-    props += scatter(rng, 40, (-24, 75), (-11, 16), lambda r, x, z: grass(r, pal, x, z))
-    props += scatter(rng, 18, (-20, 70), (7, 15), lambda r, x, z: flowers(r, pal, x, z))
-    props += scatter(rng, 6, (-20, 70), (-10, -7), lambda r, x, z: flowers(r, pal, x, z))
+    props += scatter(rng, 90, (-24, 75), (-13, 16), lambda r, x, z: grass(r, pal, x, z))
+    props += scatter(rng, 24, (-20, 70), (7, 15), lambda r, x, z: flowers(r, pal, x, z))
+    props += scatter(rng, 14, (-20, 70), (-12, -7), lambda r, x, z: flowers(r, pal, x, z))
     props += [rock(rng, pal, x, z, 0.7) for x, z in [(18, -8), (44, 8.5), (58, -7.5)]]
     props += [hill(pal, x, z, r, h) for x, z, r, h in [(10, 55, 24, 7), (50, 60, 30, 9), (90, 45, 22, 8), (-30, 50, 20, 6)]]
     return props
 
 
 def forest_props(rng, pal):
-    back = scatter(rng, 34, (-26, 85), (8, 30), lambda r, x, z: tree(r, pal, x, z, r.uniform(1.0, 1.5))
+    back = scatter(rng, 52, (-26, 85), (7.5, 30), lambda r, x, z: tree(r, pal, x, z, r.uniform(1.0, 1.5))
                    if r.random() < 0.55 else pine(r, pal, x, z, r.uniform(1.0, 1.4)))
     far = scatter(rng, 10, (64, 90), (-12, 8), lambda r, x, z: pine(r, pal, x, z, r.uniform(1.1, 1.5)))
     front = [pine(rng, pal, x, z, 0.9) for x, z in [(-22, -10), (34, -13), (68, -12)]]
-    low = scatter(rng, 12, (-20, 70), (-11, -7), lambda r, x, z: stump(r, pal, x, z) if r.random() < 0.4
-                  else bush(r, pal, x, z))
+    low = scatter(rng, 26, (-20, 70), (-14, -7), lambda r, x, z: stump(r, pal, x, z) if r.random() < 0.3
+                  else bush(r, pal, x, z, 1.5))
+    low += scatter(rng, 50, (-20, 75), (-14, 10), lambda r, x, z: grass(r, pal, x, z))
     low += scatter(rng, 10, (-20, 70), (6.5, 9), lambda r, x, z: stump(r, pal, x, z) if r.random() < 0.5
                    else rock(r, pal, x, z))
     low += [rock(rng, pal, x, z, 1.2) for x, z in [(14, -8.5), (29, -7.5), (47, -9)]]
@@ -218,8 +239,9 @@ def forest_props(rng, pal):
 
 def mountains_props(rng, pal):
     cliffs = [cliff(rng, pal, x, z, h) for x, z, h in
-              [(-18, 24, 16), (-4, 30, 22), (12, 26, 14), (26, 33, 24), (42, 27, 18), (58, 31, 26), (74, 25, 17), (88, 30, 21)]]
-    peaks = [hill(pal, x, z, r, h, "cliff") for x, z, r, h in [(20, 80, 40, 30), (75, 90, 45, 36), (-25, 75, 30, 24)]]
+              [(-20, 20, 9), (-8, 23, 12), (6, 21, 8), (20, 24, 11), (36, 22, 9), (52, 25, 13), (68, 21, 10), (84, 24, 12)]]
+    peaks = [peak(pal, x, z, s, yaw) for x, z, s, yaw in
+             [(-30, 70, 50, 10), (5, 85, 70, -8), (40, 75, 55, 5), (78, 90, 75, -12), (110, 70, 50, 8)]]
     pines = scatter(rng, 22, (-24, 84), (8, 20), lambda r, x, z: pine(r, pal, x, z, r.uniform(0.8, 1.3), snow=True))
     pines += scatter(rng, 5, (64, 84), (-10, 7), lambda r, x, z: pine(r, pal, x, z, r.uniform(0.9, 1.2), snow=True))
     rocks = scatter(rng, 16, (-20, 75), (-11, -6.5), lambda r, x, z: rock(r, pal, x, z, r.uniform(0.8, 1.6)))
@@ -243,17 +265,18 @@ AREAS = {
         seed=23, enemies=FOREST_ENEMIES, props=forest_props,
         palette=dict(ground=(0.33, 0.45, 0.24), road=(0.55, 0.45, 0.32), castleGround=(0.47, 0.45, 0.38),
                      trunk=(0.35, 0.24, 0.16), leaves=(0.18, 0.38, 0.17), leavesLight=(0.27, 0.47, 0.19),
-                     needles=(0.13, 0.31, 0.19), rock=(0.52, 0.53, 0.50), rockDark=(0.40, 0.42, 0.40)),
+                     needles=(0.13, 0.31, 0.19), rock=(0.52, 0.53, 0.50), rockDark=(0.40, 0.42, 0.40),
+                     grass=(0.22, 0.40, 0.16)),
         sky=((0.38, 0.56, 0.74), (0.78, 0.84, 0.80), (0.30, 0.36, 0.26), 0.6),
         ambient=((0.48, 0.58, 0.62), (0.40, 0.46, 0.38), (0.24, 0.26, 0.18)),
         sun=((1.0, 0.91, 0.74), 1.05, [38, -50, 0]), fog=((0.66, 0.75, 0.70), 30, 105)),
     "Mountains": dict(
         seed=37, enemies=MOUNTAINS_ENEMIES, props=mountains_props,
-        palette=dict(ground=(0.86, 0.89, 0.93), road=(0.62, 0.58, 0.55), castleGround=(0.70, 0.70, 0.70),
+        palette=dict(ground=(0.90, 0.91, 0.93), road=(0.60, 0.54, 0.48), castleGround=(0.66, 0.64, 0.62),
                      trunk=(0.32, 0.24, 0.18), needles=(0.14, 0.30, 0.24), snowCap=(0.95, 0.97, 1.0),
                      rock=(0.50, 0.52, 0.56), rockDark=(0.38, 0.40, 0.45), cliff=(0.55, 0.57, 0.62)),
         sky=((0.36, 0.55, 0.82), (0.88, 0.92, 0.97), (0.70, 0.72, 0.76), 0.5),
-        ambient=((0.62, 0.70, 0.85), (0.62, 0.66, 0.72), (0.55, 0.56, 0.60)),
+        ambient=((0.60, 0.66, 0.78), (0.60, 0.62, 0.64), (0.55, 0.54, 0.52)),
         sun=((1.0, 0.97, 0.92), 1.0, [32, -28, 0]), fog=((0.86, 0.90, 0.96), 35, 120)),
 }
 
@@ -308,7 +331,7 @@ def enemies(rows):
         for i, unit_type in enumerate(row):
             z = 0 if len(row) == 1 else -4 + 8 * i / (len(row) - 1)
             pid = "enemy%d" % len(refs)
-            x = -8 + 4 * rank + (1 if i % 2 else 0)
+            x = 4 * rank + (1 if i % 2 else 0)
             placeholders.append({"name": unit_type, "id": pid, "position": [x, 0, round(z, 2)],
                                  "rotation": [0, -90, 0],
                                  "components": [component("UnitPlaceholder", unitType=unit_type)]})
@@ -356,7 +379,7 @@ def area_template(area, spec, known, left_out):
     site, enemy_group = castle_site(), enemies(spec["enemies"])
     game = {role: game_component(role, area, known, left_out) for role in GAME_COMPONENTS}
     attach(site, game["castleBuilder"], game["castleBuilderAnimator"])
-    attach(enemy_group, game["enemiesParent"])
+    attach(enemy_group, game["enemiesParent"], game["enemyWavesLayout"])
     root = {"name": area, "children": environment(area, spec) + [
         terrain(pal), site, enemy_group, group("Props", spec["props"](rng, pal)), cameras()]}
     attach(root, game["area"], game["levelView"])
