@@ -9,6 +9,9 @@
 #include "framework/corvane/core/FrameRoutineProvider.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
 #include "game/bowhold/battlefield/BattleSignals.h"
+#include "game/bowhold/battlefield/BattlefieldDirector.h"
+#include "game/bowhold/battlefield/EnemiesAutoAimer.h"
+#include "game/bowhold/battlefield/LevelViewProvider.h"
 #include "game/bowhold/castle/CastleBuildingAnimations.h"
 #include "game/bowhold/castle/CastleStructureSettings.h"
 #include "game/bowhold/castle/CastleUpgraders.h"
@@ -77,12 +80,14 @@ void BindSignals(engine::Container& c) {
 }
 
 void BindBattle(engine::Container& c) {
+    c.Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
     // The cameras controller's provider joins here with the cameras, `PlayerInput` with aiming.
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
     // The obstacle preset and booster factories join here with the boosters.
     c.Bind<IArrowFactory>().To<ArrowFactory>().AsSingle();
     c.Bind<TargetsProvider>().AsSingle();
     c.BindInterfacesAndSelfTo<talvo::environment::EnvironmentSettingsStorage>().AsSingle();
+    c.BindInterfacesTo<EnemiesAutoAimer>().AsSingle();
     // The FPS and device panels' visibility controllers join here with the debug panels.
     corvane::commands::BindSignalToCommand<flow::GameSceneLoaded>(c)
         // `PrepareShopCommand` joins here, first, with the shop.
@@ -100,6 +105,7 @@ void BindSettings(engine::Container& c) {
     FromResourceSettings(c.Bind<ArrowProvider>());
     // The booster icon and obstacle preset providers join here with the boosters, the cameras'
     // settings with the cameras, the tutorial hand's provider with the tutorials.
+    c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
     // The shop's resources, factories, signals and services join here with the shop.
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleStructureSettings>(), "Settings/Castle");
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleBuildingAnimations>(), "Settings/Castle");
