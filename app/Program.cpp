@@ -21,6 +21,7 @@
 #include "game/bowhold/weapons/Registration.h"
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
+#include "game/levelbased/levels/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
 #include "gameplay/talvo/player/Registration.h"
 #include "gameplay/talvo/statemachine/Registration.h"
@@ -53,6 +54,7 @@ void RegisterProgram() {
     game::bowhold::RegisterTestBattleComponents();
     game::bowhold::RegisterCastleComponents();
     game::bowhold::RegisterCastleSaveRecords();
+    game::levelbased::RegisterLevelComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
