@@ -7,6 +7,7 @@ running from the enemies' row at x = 42..58 to the castle, props off the road (|
 stands between the game camera at -z and the field. Props are static boxes, cylinders and a few
 spheres with no physics; only the ground has a collider. Scatter is seeded per area, so a re-run
 writes the same files."""
+import argparse
 import copy
 import math
 import random
@@ -40,10 +41,10 @@ FIELD_HALF_WIDTH = 6.0
 # field of view): home frames the castle, preview looks over the enemies' row, game stands behind
 # and above the bow looking down the field, end takes in the whole field. Inactive until switched to.
 CAMERAS = {
-    "HomeCamera": ([2.5, 5.5, -15], [-2.5, 3.0, 0], 45),
+    "HomeCamera": ([7, 7, -21], [-3, 2.5, 0], 45),
     "PreviewCamera": ([40, 7, -19], [48, 1, 0], 50),
     "GameCamera": ([9, 8.5, -25], [15, 2.2, 0], 50),
-    "EndCamera": ([20, 15, -36], [22, 0, 0], 50),
+    "EndCamera": ([20, 11, -33], [22, 2.5, 2], 45),
 }
 
 # Enemy rows: unit types from the front rank (nearest the castle) to the back.
@@ -180,16 +181,15 @@ def cliff(rng, pal, x, z, height):
     ], [round(x, 2), 0, round(z, 2)])
 
 
-def peak(pal, x, z, size, yaw):
+def peak(pal, x, z, size, yaw, rock="cliff", cap="snowCap"):
     """A mountain: a box turned 45° about its depth axis shows a ridge; a smaller box on the same
-    turn caps it with snow."""
-    top = size * 0.7071
-    cap = size * 0.38
-    return group("Peak", [
-        shape("Rock", "Box", pal["cliff"], [0, 0, 0], [size, size, size * 0.8], [0, 0, 45], shadows=False),
-        shape("Snow", "Box", pal["snowCap"], [0, top - cap * 0.7071 + 0.05, -0.3], [cap, cap, size * 0.8 + 0.4],
-              [0, 0, 45], shadows=False),
-    ], [round(x, 2), 0, round(z, 2)]) | {"rotation": [0, yaw, 0]}
+    turn caps it (with snow, unless `cap` is None)."""
+    parts = [shape("Rock", "Box", pal[rock], [0, 0, 0], [size, size, size * 0.8], [0, 0, 45], shadows=False)]
+    if cap:
+        top, edge = size * 0.7071, size * 0.38
+        parts.append(shape("Cap", "Box", pal[cap], [0, top - edge * 0.7071 + 0.05, -0.3],
+                           [edge, edge, size * 0.8 + 0.4], [0, 0, 45], shadows=False))
+    return group("Peak", parts, [round(x, 2), 0, round(z, 2)]) | {"rotation": [0, yaw, 0]}
 
 
 def hill(pal, x, z, radius, height, key="hill"):
@@ -228,13 +228,15 @@ def forest_props(rng, pal):
                    if r.random() < 0.55 else pine(r, pal, x, z, r.uniform(1.0, 1.4)))
     far = scatter(rng, 10, (64, 90), (-12, 8), lambda r, x, z: pine(r, pal, x, z, r.uniform(1.1, 1.5)))
     front = [pine(rng, pal, x, z, 0.9) for x, z in [(-22, -10), (34, -13), (68, -12)]]
+    ridges = [peak(pal, x, z, s, yaw, "needles", None) for x, z, s, yaw in
+              [(-20, 60, 26, 5), (15, 70, 34, -6), (50, 62, 28, 8), (85, 72, 36, -4), (115, 60, 26, 6)]]
     low = scatter(rng, 26, (-20, 70), (-14, -7), lambda r, x, z: stump(r, pal, x, z) if r.random() < 0.3
                   else bush(r, pal, x, z, 1.5))
     low += scatter(rng, 50, (-20, 75), (-14, 10), lambda r, x, z: grass(r, pal, x, z))
     low += scatter(rng, 10, (-20, 70), (6.5, 9), lambda r, x, z: stump(r, pal, x, z) if r.random() < 0.5
                    else rock(r, pal, x, z))
     low += [rock(rng, pal, x, z, 1.2) for x, z in [(14, -8.5), (29, -7.5), (47, -9)]]
-    return back + far + front + low
+    return back + far + front + low + ridges
 
 
 def mountains_props(rng, pal):
@@ -400,7 +402,7 @@ BATTLE_PARTS = ["SceneContext", "Wall", "Rampart", "Archers", "TestBattle"]
 
 def without_level_flow(tree):
     """A copy whose level-flow components are gone (nothing in a look-at scene injects them) and
-    whose cameras are dropped (the scene's main camera takes the game camera's view)."""
+    whose cameras are dropped (the scene's main camera takes one of their views)."""
     tree = copy.deepcopy(tree)
     for node, _ in walk(tree):
         if "components" in node:
@@ -409,12 +411,12 @@ def without_level_flow(tree):
     return tree
 
 
-def look_scene(area, template):
+def look_scene(area, template, view):
     battle = {o["name"]: o for o in load("Scenes/Units")["objects"]}
     parts = [copy.deepcopy(battle[name]) for name in BATTLE_PARTS]
     test = parts[-1]["components"][0]["fields"]
     test["enemies"] = ref("spawner")
-    position, target, fov = CAMERAS["GameCamera"]
+    position, target, fov = CAMERAS[view]
     camera = {"name": "Main Camera", "position": position, "rotation": look_rotation(position, target),
               "components": [component("Camera", fieldOfView=fov, farClip=400,
                                        backgroundColor=template_fog(template))]}
@@ -426,6 +428,10 @@ def template_fog(template):
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--view", choices=CAMERAS, default="GameCamera",
+                        help="the area camera whose view the look-at scenes take")
+    args = parser.parse_args()
     known = registered_types()
     left_out = set()
     for area, spec in AREAS.items():
@@ -433,7 +439,7 @@ def main():
         check_known(template, known | left_out)
         write("Areas/%s.json" % area, template,
               "// Generated by scripts/make-area-templates.py: edit the script's tables and re-run it.\n")
-        scene = look_scene(area, template)
+        scene = look_scene(area, template, args.view)
         body = ",\n".join(dump(o, 8) for o in scene["objects"])
         (ASSETS / "Scenes" / ("Area_%s.json" % area)).write_text(
             "// Generated by scripts/make-area-templates.py: the %s area with the test battle's wall and\n"
