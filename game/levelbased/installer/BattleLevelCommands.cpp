@@ -45,7 +45,7 @@ void InitializeTargetProviderCommand::ExecuteSync() {
 
 engine::Task<void> CreateUnitsCommand::Execute() {
     RequireLevelView(*levelViewProvider_).CreateUnits();
-    return engine::CompletedTask();
+    co_return;
 }
 
 void ProvideCastleTargetCommand::ExecuteSync() {

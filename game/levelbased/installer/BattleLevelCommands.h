@@ -13,8 +13,8 @@ class TargetsProvider;
 
 namespace game::levelbased {
 
-/// Has the level view build the level's castle. Throws `std::runtime_error` when no level view
-/// is in place. Finishes at once.
+/// Has the level view build the level's castle; fails with `std::runtime_error` when no level
+/// view is in place. Finishes at once.
 class InitCastleCommand : public corvane::commands::LockableCommand {
 public:
     explicit InitCastleCommand(std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider)
@@ -40,8 +40,8 @@ private:
     std::shared_ptr<bowhold::TargetsProvider> targets_;
 };
 
-/// Has the level view spawn the level's enemies. Throws `std::runtime_error` when no level
-/// view is in place.
+/// Has the level view spawn the level's enemies; fails with `std::runtime_error` when no level
+/// view is in place. Finishes at once.
 class CreateUnitsCommand : public corvane::commands::Command {
 public:
     explicit CreateUnitsCommand(std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider)
@@ -53,7 +53,7 @@ private:
 };
 
 /// Registers the castle wall as the player's target: its defence takes the hits, and it stands
-/// at the point of the castle's bounds closest to the enemies parent. Throws
+/// at the point of the castle's bounds closest to the enemies parent. Fails with
 /// `std::runtime_error` when the level has no view, castle or defence. Finishes at once.
 class ProvideCastleTargetCommand : public corvane::commands::LockableCommand {
 public:
