@@ -20,6 +20,7 @@
 #include "game/bowhold/weapons/Registration.h"
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
+#include "game/levelbased/levels/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
 #include "gameplay/talvo/player/Registration.h"
 #include "gameplay/talvo/statemachine/Registration.h"
@@ -50,6 +51,7 @@ void RegisterProgram() {
     game::bowhold::RegisterUnitViewComponents();
     game::bowhold::RegisterEffectComponents();
     game::bowhold::RegisterTestBattleComponents();
+    game::levelbased::RegisterLevelComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();

@@ -7,6 +7,7 @@
 
 #include "engine/resources/Fields.h"
 #include "framework/corvane/configs/AutoConfigurable.h"
+#include "framework/corvane/configs/IConfigProvider.h"
 
 namespace game::configs {
 
@@ -100,8 +101,10 @@ struct ReviveConfig {
     }
 };
 
-/// Config class of the level flow. Post-processing checks that every ordered level id has a
-/// level config (an unknown one is logged as an error).
+/// Config class of the level flow. Post-processing checks the applied level order against the
+/// applied level configs: an order naming a level without a config, or starting its tail
+/// outside the main list, is logged with the key and the value and replaced by the shipped
+/// order, so one bad text does not fail every level later.
 class LevelBasedConfigs : public corvane::configs::IPostProcessable {
 public:
     configs::LevelsOrder LevelsOrder;
@@ -109,8 +112,19 @@ public:
     std::vector<LevelConfig> LevelConfigs;
     configs::ReviveConfig ReviveConfig;
 
+    /// `shippedTexts`: the texts shipped with the game (the fallback of every key).
+    void Inject(engine::Optional<corvane::configs::IConfigProvider> shippedTexts) {
+        shippedTexts_ = std::move(shippedTexts.value);
+    }
     static void DescribeConfig(corvane::configs::ConfigProperties<LevelBasedConfigs>& p);
     void PostProcess() override;
+    /// What makes `order` unplayable with these level configs, or "" when nothing does.
+    std::string OrderProblem(const configs::LevelsOrder& order) const;
+
+private:
+    void UseShippedOrder();
+
+    std::shared_ptr<corvane::configs::IConfigProvider> shippedTexts_;
 };
 
 }  // namespace game::configs

@@ -8,14 +8,13 @@
 #include "engine/core/Subscription.h"
 #include "game/levelbased/levels/ILevelParent.h"
 #include "game/levelbased/levels/ILevelStateProvider.h"
+#include "game/levelbased/levels/TemplateAreaFactory.h"
 
 namespace engine {
 class Template;
 }
 
 namespace game::levelbased {
-
-class TemplateAreaFactory;
 
 /// Builds the level's area from the template "Areas/<AreaId>" under its own transform, and
 /// keeps the instance while it is untouched: a level that reached `Started` is played on a
