@@ -169,26 +169,25 @@ def fence(pal, x0, x1, z):
     return group("Fence", parts)
 
 
-def cliff(rng, pal, x, z, height):
-    """A rock face beside the pass: two boxes leaning into each other, snow on the top."""
-    w = rng.uniform(6, 9)
-    lean = rng.uniform(-8, 8)
-    return group("Cliff", [
-        shape("Face", "Box", pal["cliff"], [0, height / 2 - 1, 0], [w, height, 4], [rng.uniform(-6, 6), rng.uniform(-25, 25), lean]),
-        shape("Face", "Box", pal["rockDark"], [w * 0.4, height * 0.3, -0.8], [w * 0.55, height * 0.7, 3.5],
-              [0, rng.uniform(20, 40), rng.uniform(-12, 12)]),
-        shape("Snow", "Box", pal["snowCap"], [0, height - 1.1, 0], [w * 0.95, 0.5, 4.2], [0, 0, lean], shadows=False),
-    ], [round(x, 2), 0, round(z, 2)])
+def crag(rng, pal, x, z, height):
+    """A rock outcrop beside the pass: ridges of different sizes leaning into one another, each
+    capped with snow."""
+    ridges = []
+    for i in range(3):
+        size = height * rng.uniform(0.8, 1.35) * (1.0 if i == 0 else 0.7)
+        ridges.append(peak(pal, rng.uniform(-4, 4) + 5 * (i - 1), rng.uniform(-2, 2), size, rng.uniform(-35, 35),
+                           rng.choice(["cliff", "rockDark"]), "snowCap", tilt=rng.uniform(35, 55)))
+    return group("Crag", ridges, [round(x, 2), 0, round(z, 2)])
 
 
-def peak(pal, x, z, size, yaw, rock="cliff", cap="snowCap"):
-    """A mountain: a box turned 45° about its depth axis shows a ridge; a smaller box on the same
-    turn caps it (with snow, unless `cap` is None)."""
-    parts = [shape("Rock", "Box", pal[rock], [0, 0, 0], [size, size, size * 0.8], [0, 0, 45], shadows=False)]
+def peak(pal, x, z, size, yaw, rock="cliff", cap="snowCap", tilt=45):
+    """A mountain: a box turned about its depth axis shows a ridge; a smaller box on the same
+    turn caps it (with snow, unless `cap` is None). Its top lies `size` × 0.71 up at 45°."""
+    parts = [shape("Rock", "Box", pal[rock], [0, 0, 0], [size, size, size * 0.8], [0, 0, tilt], shadows=False)]
     if cap:
         top, edge = size * 0.7071, size * 0.38
         parts.append(shape("Cap", "Box", pal[cap], [0, top - edge * 0.7071 + 0.05, -0.3],
-                           [edge, edge, size * 0.8 + 0.4], [0, 0, 45], shadows=False))
+                           [edge, edge, size * 0.8 + 0.4], [0, 0, tilt], shadows=False))
     return group("Peak", parts, [round(x, 2), 0, round(z, 2)]) | {"rotation": [0, yaw, 0]}
 
 
@@ -240,15 +239,15 @@ def forest_props(rng, pal):
 
 
 def mountains_props(rng, pal):
-    cliffs = [cliff(rng, pal, x, z, h) for x, z, h in
-              [(-20, 20, 9), (-8, 23, 12), (6, 21, 8), (20, 24, 11), (36, 22, 9), (52, 25, 13), (68, 21, 10), (84, 24, 12)]]
+    crags = [crag(rng, pal, x, z, h) for x, z, h in
+             [(-20, 24, 11), (0, 28, 15), (22, 25, 12), (44, 30, 16), (64, 26, 13), (86, 29, 15)]]
     peaks = [peak(pal, x, z, s, yaw) for x, z, s, yaw in
              [(-30, 70, 50, 10), (5, 85, 70, -8), (40, 75, 55, 5), (78, 90, 75, -12), (110, 70, 50, 8)]]
     pines = scatter(rng, 22, (-24, 84), (8, 20), lambda r, x, z: pine(r, pal, x, z, r.uniform(0.8, 1.3), snow=True))
     pines += scatter(rng, 5, (64, 84), (-10, 7), lambda r, x, z: pine(r, pal, x, z, r.uniform(0.9, 1.2), snow=True))
     rocks = scatter(rng, 16, (-20, 75), (-11, -6.5), lambda r, x, z: rock(r, pal, x, z, r.uniform(0.8, 1.6)))
     rocks += scatter(rng, 10, (-20, 75), (6.5, 10), lambda r, x, z: rock(r, pal, x, z, r.uniform(0.8, 1.8)))
-    return cliffs + peaks + pines + rocks
+    return crags + peaks + pines + rocks
 
 
 # Per area: palette, sky and light, fog, props and the enemy rows. Colours are sRGB 0-1.
