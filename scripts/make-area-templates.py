@@ -160,6 +160,11 @@ def flowers(rng, pal, x, z):
     return group("Flowers", heads, [round(x, 2), 0, round(z, 2)])
 
 
+def hay_bale(pal, x, z, yaw):
+    """A round bale lying on its side."""
+    return shape("HayBale", "Cylinder", pal["hay"], [x, 0.6, z], [1.2, 0.6, 1.2], [90, yaw, 0])
+
+
 def fence(pal, x0, x1, z):
     """Posts every 2.5 m along x at depth z, joined by two rails."""
     n = max(1, int((x1 - x0) / 2.5))
@@ -213,6 +218,8 @@ KEEP_CLEAR = [(-14, 4, -8, 8), (-2, 66, -FIELD_HALF_WIDTH - 0.5, FIELD_HALF_WIDT
 def meadow_props(rng, pal):
     props = [tree(rng, pal, x, z, s) for x, z, s in
              [(-16, 9, 1.1), (12, 11, 0.9), (27, 13, 1.2), (38, 10, 1.0), (64, 12, 1.1), (71, 8, 0.9), (-20, -9, 0.8)]]
+    props += scatter(rng, 12, (-25, 90), (14, 32), lambda r, x, z: tree(r, pal, x, z, r.uniform(0.9, 1.3)))
+    props += [hay_bale(pal, x, z, yaw) for x, z, yaw in [(20, 9.5, 10), (22.5, 10.5, 70), (50, 11, -20), (-10, -10, 40)]]
     props += [fence(pal, 6, 30, -6.8), fence(pal, 8, 26, 6.8)]
     props += scatter(rng, 90, (-24, 75), (-13, 16), lambda r, x, z: grass(r, pal, x, z))
     props += scatter(rng, 24, (-20, 70), (7, 15), lambda r, x, z: flowers(r, pal, x, z))
@@ -258,7 +265,8 @@ AREAS = {
                      grass=(0.36, 0.55, 0.22), trunk=(0.42, 0.29, 0.18), leaves=(0.29, 0.52, 0.22),
                      leavesLight=(0.40, 0.62, 0.26), wood=(0.55, 0.40, 0.25), rock=(0.60, 0.60, 0.57),
                      rockDark=(0.50, 0.50, 0.48), hill=(0.42, 0.60, 0.30), flowerA=(0.98, 0.92, 0.45),
-                     flowerB=(0.97, 0.97, 0.95), flowerC=(0.72, 0.55, 0.90)),
+                     flowerB=(0.97, 0.97, 0.95), flowerC=(0.72, 0.55, 0.90),
+                     hay=(0.86, 0.74, 0.42)),
         sky=((0.30, 0.55, 0.88), (0.84, 0.90, 0.95), (0.45, 0.52, 0.36), 0.55),
         ambient=((0.55, 0.65, 0.80), (0.50, 0.52, 0.46), (0.32, 0.30, 0.22)),
         sun=((1.0, 0.95, 0.84), 1.15, [48, -35, 0]), fog=((0.80, 0.87, 0.94), 45, 140)),
