@@ -32,8 +32,9 @@ def registered_types():
     """Component types the program registers, read from the sources' registration calls."""
     root = ASSETS.parent
     names = set()
-    for path in list(root.glob("engine/**/*.cpp")) + list(root.glob("gameplay/**/*.cpp")) + list(root.glob("game/**/*.cpp")):
-        names.update(re.findall(r'Register<[^>]*>\("(\w+)"\)', path.read_text()))
+    for layer in ("engine", "framework", "gameplay", "game"):
+        for path in root.glob(layer + "/**/*.cpp"):
+            names.update(re.findall(r'Register<[^>]*>\("(\w+)"\)', path.read_text()))
     return names
 
 
