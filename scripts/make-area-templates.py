@@ -160,6 +160,11 @@ def flowers(rng, pal, x, z):
     return group("Flowers", heads, [round(x, 2), 0, round(z, 2)])
 
 
+def hay_bale(pal, x, z, yaw):
+    """A round bale lying on its side."""
+    return shape("HayBale", "Cylinder", pal["hay"], [x, 0.6, z], [1.2, 0.6, 1.2], [90, yaw, 0])
+
+
 def fence(pal, x0, x1, z):
     """Posts every 2.5 m along x at depth z, joined by two rails."""
     n = max(1, int((x1 - x0) / 2.5))
@@ -169,26 +174,25 @@ def fence(pal, x0, x1, z):
     return group("Fence", parts)
 
 
-def cliff(rng, pal, x, z, height):
-    """A rock face beside the pass: two boxes leaning into each other, snow on the top."""
-    w = rng.uniform(6, 9)
-    lean = rng.uniform(-8, 8)
-    return group("Cliff", [
-        shape("Face", "Box", pal["cliff"], [0, height / 2 - 1, 0], [w, height, 4], [rng.uniform(-6, 6), rng.uniform(-25, 25), lean]),
-        shape("Face", "Box", pal["rockDark"], [w * 0.4, height * 0.3, -0.8], [w * 0.55, height * 0.7, 3.5],
-              [0, rng.uniform(20, 40), rng.uniform(-12, 12)]),
-        shape("Snow", "Box", pal["snowCap"], [0, height - 1.1, 0], [w * 0.95, 0.5, 4.2], [0, 0, lean], shadows=False),
-    ], [round(x, 2), 0, round(z, 2)])
+def crag(rng, pal, x, z, height):
+    """A rock outcrop beside the pass: ridges of different sizes leaning into one another, each
+    capped with snow."""
+    ridges = []
+    for i in range(3):
+        size = height * rng.uniform(0.8, 1.35) * (1.0 if i == 0 else 0.7)
+        ridges.append(peak(pal, rng.uniform(-4, 4) + 5 * (i - 1), rng.uniform(-2, 2), size, rng.uniform(-35, 35),
+                           rng.choice(["cliff", "rockDark"]), "snowCap", tilt=rng.uniform(35, 55)))
+    return group("Crag", ridges, [round(x, 2), 0, round(z, 2)])
 
 
-def peak(pal, x, z, size, yaw, rock="cliff", cap="snowCap"):
-    """A mountain: a box turned 45° about its depth axis shows a ridge; a smaller box on the same
-    turn caps it (with snow, unless `cap` is None)."""
-    parts = [shape("Rock", "Box", pal[rock], [0, 0, 0], [size, size, size * 0.8], [0, 0, 45], shadows=False)]
+def peak(pal, x, z, size, yaw, rock="cliff", cap="snowCap", tilt=45):
+    """A mountain: a box turned about its depth axis shows a ridge; a smaller box on the same
+    turn caps it (with snow, unless `cap` is None). Its top lies `size` × 0.71 up at 45°."""
+    parts = [shape("Rock", "Box", pal[rock], [0, 0, 0], [size, size, size * 0.8], [0, 0, tilt], shadows=False)]
     if cap:
         top, edge = size * 0.7071, size * 0.38
         parts.append(shape("Cap", "Box", pal[cap], [0, top - edge * 0.7071 + 0.05, -0.3],
-                           [edge, edge, size * 0.8 + 0.4], [0, 0, 45], shadows=False))
+                           [edge, edge, size * 0.8 + 0.4], [0, 0, tilt], shadows=False))
     return group("Peak", parts, [round(x, 2), 0, round(z, 2)]) | {"rotation": [0, yaw, 0]}
 
 
@@ -214,6 +218,8 @@ KEEP_CLEAR = [(-14, 4, -8, 8), (-2, 66, -FIELD_HALF_WIDTH - 0.5, FIELD_HALF_WIDT
 def meadow_props(rng, pal):
     props = [tree(rng, pal, x, z, s) for x, z, s in
              [(-16, 9, 1.1), (12, 11, 0.9), (27, 13, 1.2), (38, 10, 1.0), (64, 12, 1.1), (71, 8, 0.9), (-20, -9, 0.8)]]
+    props += scatter(rng, 12, (-25, 90), (14, 32), lambda r, x, z: tree(r, pal, x, z, r.uniform(0.9, 1.3)))
+    props += [hay_bale(pal, x, z, yaw) for x, z, yaw in [(20, 9.5, 10), (22.5, 10.5, 70), (50, 11, -20), (-10, -10, 40)]]
     props += [fence(pal, 6, 30, -6.8), fence(pal, 8, 26, 6.8)]
     props += scatter(rng, 90, (-24, 75), (-13, 16), lambda r, x, z: grass(r, pal, x, z))
     props += scatter(rng, 24, (-20, 70), (7, 15), lambda r, x, z: flowers(r, pal, x, z))
@@ -240,15 +246,15 @@ def forest_props(rng, pal):
 
 
 def mountains_props(rng, pal):
-    cliffs = [cliff(rng, pal, x, z, h) for x, z, h in
-              [(-20, 20, 9), (-8, 23, 12), (6, 21, 8), (20, 24, 11), (36, 22, 9), (52, 25, 13), (68, 21, 10), (84, 24, 12)]]
+    crags = [crag(rng, pal, x, z, h) for x, z, h in
+             [(-20, 24, 11), (0, 28, 15), (22, 25, 12), (44, 30, 16), (64, 26, 13), (86, 29, 15)]]
     peaks = [peak(pal, x, z, s, yaw) for x, z, s, yaw in
              [(-30, 70, 50, 10), (5, 85, 70, -8), (40, 75, 55, 5), (78, 90, 75, -12), (110, 70, 50, 8)]]
     pines = scatter(rng, 22, (-24, 84), (8, 20), lambda r, x, z: pine(r, pal, x, z, r.uniform(0.8, 1.3), snow=True))
     pines += scatter(rng, 5, (64, 84), (-10, 7), lambda r, x, z: pine(r, pal, x, z, r.uniform(0.9, 1.2), snow=True))
     rocks = scatter(rng, 16, (-20, 75), (-11, -6.5), lambda r, x, z: rock(r, pal, x, z, r.uniform(0.8, 1.6)))
     rocks += scatter(rng, 10, (-20, 75), (6.5, 10), lambda r, x, z: rock(r, pal, x, z, r.uniform(0.8, 1.8)))
-    return cliffs + peaks + pines + rocks
+    return crags + peaks + pines + rocks
 
 
 # Per area: palette, sky and light, fog, props and the enemy rows. Colours are sRGB 0-1.
@@ -259,7 +265,8 @@ AREAS = {
                      grass=(0.36, 0.55, 0.22), trunk=(0.42, 0.29, 0.18), leaves=(0.29, 0.52, 0.22),
                      leavesLight=(0.40, 0.62, 0.26), wood=(0.55, 0.40, 0.25), rock=(0.60, 0.60, 0.57),
                      rockDark=(0.50, 0.50, 0.48), hill=(0.42, 0.60, 0.30), flowerA=(0.98, 0.92, 0.45),
-                     flowerB=(0.97, 0.97, 0.95), flowerC=(0.72, 0.55, 0.90)),
+                     flowerB=(0.97, 0.97, 0.95), flowerC=(0.72, 0.55, 0.90),
+                     hay=(0.86, 0.74, 0.42)),
         sky=((0.30, 0.55, 0.88), (0.84, 0.90, 0.95), (0.45, 0.52, 0.36), 0.55),
         ambient=((0.55, 0.65, 0.80), (0.50, 0.52, 0.46), (0.32, 0.30, 0.22)),
         sun=((1.0, 0.95, 0.84), 1.15, [48, -35, 0]), fog=((0.80, 0.87, 0.94), 45, 140)),

@@ -28,12 +28,18 @@
 #include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/castle/CastleBuilder.h"
 #include "game/bowhold/castle/Registration.h"
+#include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitProvider.h"
 #include "game/bowhold/units/UnitsSpawner.h"
+#include "game/bowhold/unitviews/Registration.h"
+#include "game/bowhold/weapons/Registration.h"
 #include "game/levelbased/levels/Area.h"
 #include "game/levelbased/levels/Registration.h"
+#include "gameplay/talvo/damage/Registration.h"
+#include "gameplay/talvo/player/Registration.h"
+#include "gameplay/talvo/statemachine/Registration.h"
 
 namespace {
 
@@ -51,7 +57,13 @@ protected:
         engine::RegisterRenderComponents();
         engine::RegisterAnimationComponents();
         engine::RegisterCameraComponents();
+        talvo::damage::RegisterDamageComponents();
+        talvo::statemachine::RegisterStateMachineComponents();
+        talvo::player::RegisterPlayerComponents();
+        game::bowhold::RegisterWeaponComponents();
         game::bowhold::RegisterUnitComponents();
+        game::bowhold::RegisterUnitViewComponents();
+        game::bowhold::RegisterEffectComponents();
         game::bowhold::RegisterCastleComponents();
         game::bowhold::RegisterBattlefieldComponents();
         game::levelbased::RegisterLevelComponents();
