@@ -13,6 +13,7 @@
 #include "framework/corvane/core/ModuleRegistry.h"
 #include "framework/corvane/core/Registration.h"
 #include "framework/corvane/saves/SavesInstaller.h"
+#include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/installer/BowholdInstaller.h"
@@ -22,6 +23,7 @@
 #include "game/bowhold/weapons/Registration.h"
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
+#include "game/levelbased/installer/LevelBasedInstaller.h"
 #include "game/levelbased/levels/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
 #include "gameplay/talvo/player/Registration.h"
@@ -56,12 +58,14 @@ void RegisterProgram() {
     game::bowhold::RegisterCastleComponents();
     game::bowhold::RegisterCastleSaveRecords();
     game::levelbased::RegisterLevelComponents();
+    game::bowhold::RegisterBattlefieldComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
     modules.RegisterAutoInstalled<corvane::configs::ConfigsModuleInstaller>();
     modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
+    modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::BowholdInstaller>();
 }
 
