@@ -13,6 +13,7 @@
 #include "framework/corvane/core/ModuleRegistry.h"
 #include "framework/corvane/core/Registration.h"
 #include "framework/corvane/saves/SavesInstaller.h"
+#include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
@@ -52,6 +53,8 @@ void RegisterProgram() {
     game::bowhold::RegisterEffectComponents();
     game::bowhold::RegisterTestBattleComponents();
     game::levelbased::RegisterLevelComponents();
+    game::bowhold::RegisterCastleComponents();
+    game::bowhold::RegisterCastleSaveRecords();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();

@@ -1,0 +1,83 @@
+#include "game/bowhold/castle/CastleBuilder.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "game/bowhold/castle/Castle.h"
+#include "game/bowhold/castle/CastleAssembly.h"
+
+namespace game::bowhold {
+
+void CastleBuilder::Inject(engine::Container& container,
+                           std::shared_ptr<CastleStructureSettings> settings,
+                           std::shared_ptr<CastleUnitsUpgrader> unitsUpgrader,
+                           std::shared_ptr<CastleSectionsUpgrader> sectionsUpgrader) {
+    container_ = &container;
+    settings_ = std::move(settings);
+    unitsUpgrader_ = std::move(unitsUpgrader);
+    sectionsUpgrader_ = std::move(sectionsUpgrader);
+}
+
+Castle& CastleBuilder::InitCastle() {
+    if (castle_.IsAlive())
+        throw std::logic_error("The castle builder '" + GetGameObject().GetName() +
+                               "' has built its castle already");
+    if (container_ == nullptr)
+        throw std::logic_error("The castle builder '" + GetGameObject().GetName() +
+                               "' was asked to build before it was injected");
+    Castle& castle = castleassembly::CreateCastle(*container_, *settings_, castleParent.Get());
+    castle_ = &castle;
+    castleassembly::AddSections(
+        *container_, *settings_, castle,
+        sectionsUpgrader_->GetSectionsAmountForLevel(sectionsUpgrader_->CurrentLevel()),
+        [this](CastleSection&) { MoveShootingLine(); });
+    castle.SpawnUnits(unitsUpgrader_->GetUnitsAmountForLevel(unitsUpgrader_->CurrentLevel()));
+    castle.SetUpHealth();
+    sectionsUpgraded_ = sectionsUpgrader_->OnUpgraded().Subscribe(
+        [this](const LevelsUpgradeInfo& info) { OnSectionsUpgraded(info); });
+    unitsUpgraded_ = unitsUpgrader_->OnUpgraded().Subscribe([this](const LevelsUpgradeInfo&) {
+        if (castle_.IsAlive())
+            SpawnMissingUnits();
+    });
+    return castle;
+}
+
+void CastleBuilder::MoveShootingLine() {
+    engine::Transform* closest = closestShootingPoint.Get();
+    engine::Transform* farthest = farthestShootingPoint.Get();
+    if (closest == nullptr || farthest == nullptr || !castle_->Defence)
+        return;
+    const engine::Vec3 f = farthest->Position();
+    const engine::Vec3 c = closest->Position();
+    const engine::Vec3 v = castle_->Defence->CurrentBounds().ClosestPoint(f);
+    closest->SetPosition(v);
+    farthest->SetPosition(f - c + v);
+}
+
+void CastleBuilder::OnSectionsUpgraded(const LevelsUpgradeInfo& info) {
+    Castle* castle = castle_.Get();
+    if (castle == nullptr)
+        return;
+    const int32_t target = sectionsUpgrader_->GetSectionsAmountForLevel(info.ToLevel);
+    castleassembly::AddSections(
+        *container_, *settings_, *castle, target - castle->InstalledSectionsAmount(),
+        [this](CastleSection& section) {
+            MoveShootingLine();
+            if (CastleBuilderAnimator* animator = castleBuilderAnimator.Get())
+                animator->AnimateSection(section);
+        });
+    SpawnMissingUnits();
+}
+
+void CastleBuilder::SpawnMissingUnits() {
+    Castle& castle = *castle_;
+    const int32_t missing = unitsUpgrader_->GetUnitsAmountForLevel(unitsUpgrader_->CurrentLevel()) -
+                            castle.SpawnedUnitsAmount();
+    if (missing <= 0)
+        return;
+    std::vector<Unit*> units = castle.SpawnUnits(missing);
+    if (CastleBuilderAnimator* animator = castleBuilderAnimator.Get())
+        animator->AnimateUnits(units);
+}
+
+}  // namespace game::bowhold
