@@ -6,6 +6,7 @@
 #include "game/bowhold/castle/CastleBuilder.h"
 #include "game/bowhold/castle/CastleBuilderAnimator.h"
 #include "game/bowhold/castle/CastleDefence.h"
+#include "game/bowhold/castle/CastleDistancesMaintainer.h"
 #include "game/bowhold/castle/CastleSection.h"
 #include "game/bowhold/castle/CastleShowcase.h"
 #include "game/bowhold/castle/CastleUpgradesSaveData.h"
@@ -26,6 +27,7 @@ void RegisterCastleComponents() {
     registry.Register<CastleBuilder>("CastleBuilder");
     registry.Register<CastleBuilderAnimator>("CastleBuilderAnimator");
     registry.Register<CastleShowcase>("CastleShowcase");
+    registry.Register<CastleDistancesMaintainer>("CastleDistancesMaintainer");
 }
 
 void RegisterCastleSaveRecords(corvane::saves::SaveRecordTypes& types) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/bowhold/castle/CastleDistancesMaintainer.h"
 #include "game/castle/CastleFixture.h"
 #include "gameplay/talvo/damage/Attack.h"
 
@@ -207,6 +208,34 @@ TEST_F(CastleTest, TheDetachmentDrivesItsLiveArchersOnly) {
     castle.RangeUnitsDetachment->FinalExplosion({0.0f, 0.0f, 0.0f});
     // Without a ragdoll an archer thrown by the castle's fall vanishes.
     EXPECT_FALSE(archers[1]->GetGameObject().ActiveSelf());
+}
+
+TEST_F(CastleTest, KeptObjectsFollowTheCastlesFrontAndNotItsGrowthBackwards) {
+    engine::GameObject* site = world.CreateObject("Site");
+    site->GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
+    Castle& castle =
+        game::bowhold::castleassembly::CreateCastle(container, *structure, &site->GetTransform());
+    engine::GameObject* marker = world.CreateObject("Marker");
+    marker->GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    engine::GameObject* gone = world.CreateObject("Gone");
+    engine::GameObject* content = world.CreateObject("Content");
+    content->SetActive(false);
+    auto* maintainer = content->AddComponent<game::bowhold::CastleDistancesMaintainer>();
+    maintainer->boundsSourceObject = &castle.GetGameObject();
+    maintainer->objects = {&marker->GetTransform(), &gone->GetTransform()};
+    content->SetActive(true);
+    world.Destroy(gone);
+    Frame();
+
+    game::bowhold::castleassembly::AddSections(container, *structure, castle, 1);
+    EXPECT_EQ(marker->GetTransform().Position(), engine::Vec3(16.0f, 0.0f, 0.0f));
+    game::bowhold::castleassembly::AddSections(container, *structure, castle, 2);
+    EXPECT_EQ(marker->GetTransform().Position(), engine::Vec3(16.0f, 0.0f, 0.0f));
+
+    world.Destroy(content);
+    Frame();
+    game::bowhold::castleassembly::AddSections(container, *structure, castle, 1);
+    EXPECT_EQ(castle.OnBoundsChange().ListenerCount(), 0u);
 }
 
 }  // namespace
