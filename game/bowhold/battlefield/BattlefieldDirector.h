@@ -35,8 +35,9 @@ public:
 
     /// Friendly field units directed like the enemies; emptied when a level starts.
     std::vector<engine::Handle<Unit>> PlayerUnits;
-    /// Seconds between two updates. Default 0.1.
-    float updateTime = 0.1f;
+    /// Seconds between two updates. Default 0.1. A double, as the game clock is: 0.1f lies
+    /// above 0.1 by more than the clock's tolerance and would make each wait a frame longer.
+    double updateTime = 0.1;
 
     void Initialize() override;
     /// Stops directing: the routine must not outlive the director.

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
 #include "engine/resources/FieldChecks.h"
+#include "game/bowhold/castle/Castle.h"
 
 namespace engine {
 class SignalBus;
@@ -13,7 +14,6 @@ class SignalBus;
 
 namespace game::bowhold {
 
-class Castle;
 class CastleBuilder;
 class EnemiesParent;
 
@@ -26,13 +26,15 @@ public:
 
     void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
 
-    /// Builds the level's castle; its defence's death fails the level.
+    /// Builds the level's castle and follows it (`WatchCastle`).
     void CreateCastle();
+    /// Takes `castle` as the level's castle: the death of its defence fails the level.
+    void WatchCastle(game::bowhold::Castle& castle);
     /// Spawns the enemies; the death of the last one completes the level.
     void CreateUnits();
 
-    /// The castle built by `CreateCastle`, or null before.
-    game::bowhold::Castle* Castle() const;
+    /// The castle built by `CreateCastle`; null before, or once it is gone.
+    game::bowhold::Castle* Castle() const { return castle_.Get(); }
     game::bowhold::EnemiesParent* EnemiesParent() const { return enemiesParent.Get(); }
 
     template <typename F>
@@ -43,6 +45,7 @@ public:
 
 private:
     std::shared_ptr<engine::SignalBus> signalBus_;
+    engine::Handle<game::bowhold::Castle> castle_;
     engine::Subscription castleDeath_;
     engine::Subscription unitsCleared_;
 };

@@ -7,7 +7,6 @@
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
 #include "game/levelbased/levels/ILevelParent.h"
-#include "game/levelbased/levels/Provider.h"
 
 namespace game::bowhold {
 
@@ -16,15 +15,14 @@ class LevelViewProvider : public ILevelViewProvider {
 public:
     using Interfaces = engine::InterfaceList<ILevelViewProvider>;
 
-    explicit LevelViewProvider(
-        std::shared_ptr<levelbased::Provider<levelbased::ILevelParent>> levelParentProvider)
+    explicit LevelViewProvider(std::shared_ptr<levelbased::LevelParentProvider> levelParentProvider)
         : levelParentProvider_(std::move(levelParentProvider)) {}
 
     LevelView* Level() const override { return level_.Get(); }
     void FindLevelView() override;
 
 private:
-    std::shared_ptr<levelbased::Provider<levelbased::ILevelParent>> levelParentProvider_;
+    std::shared_ptr<levelbased::LevelParentProvider> levelParentProvider_;
     engine::Handle<LevelView> level_;
 };
 
