@@ -29,11 +29,12 @@ void EnemyWavesLayout::LayOut(UnitsSpawner& spawner) {
         engine::Log::Error(std::string("The enemy waves could not be read, so the area's own "
                                        "enemies are used: ") +
                            e.what());
+        Restore(spawner);
         return;
     }
     const std::shared_ptr<levelbased::Level> level = levelProvider_->CurrentLevel();
-    const std::string& levelId = level->Config->LevelId;
-    if (const LevelWaves* found = waves->Find(levelId))
+    const LevelWaves* found = level ? waves->Find(level->Config->LevelId) : nullptr;
+    if (found != nullptr)
         LayOut(*found, waves->groupGap, spawner);
     else
         Restore(spawner);
