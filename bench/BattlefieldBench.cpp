@@ -69,9 +69,6 @@ public:
         bench::RegisterBattleComponents();
         physics_.SetLayersCollide(8, 9, false);
         physics_.SetLayersCollide(9, 9, false);
-        // The blocks of the castle never need to meet each other; touching pairs of them cost
-        // about a millisecond a frame when they do (measured with this benchmark).
-        physics_.SetLayersCollide(15, 15, false);
         engine::World& world = engine_.GetWorld();
         Install(world);
         BuildField(world);
