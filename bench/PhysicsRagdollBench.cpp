@@ -10,28 +10,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/BareScene.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/UnitSkeleton.h"
 
 namespace {
 
-/// The unit skeleton: bone, parent bone (-1 for the root) and local position.
-struct Bone {
-    const char* name;
-    int parent;
-    engine::Vec3 local;
-};
-constexpr std::array<Bone, 11> kBones = {{
-    {"pelvis", -1, {0, 1.0f, 0}},
-    {"leftHips", 0, {-0.12f, -0.05f, 0}},
-    {"leftKnee", 1, {0, -0.45f, 0}},
-    {"rightHips", 0, {0.12f, -0.05f, 0}},
-    {"rightKnee", 3, {0, -0.45f, 0}},
-    {"leftArm", 9, {-0.22f, 0.35f, 0}},
-    {"leftElbow", 5, {0, -0.30f, 0}},
-    {"rightArm", 9, {0.22f, 0.35f, 0}},
-    {"rightElbow", 7, {0, -0.30f, 0}},
-    {"middleSpine", 0, {0, 0.25f, 0}},
-    {"head", 9, {0, 0.45f, 0}},
-}};
+using testsupport::BoneRow;
+constexpr const auto& kBones = testsupport::kUnitSkeleton;
 constexpr int kRagdolls = 5;
 constexpr float kRadius = 0.07f;
 constexpr float kHeight = 0.3f;
@@ -45,7 +29,7 @@ std::array<engine::Vec3, 11> ModelPositions() {
         for (size_t i = 0; i < kBones.size(); ++i) {
             int parent = kBones[i].parent;
             if (!done[i] && (parent < 0 || done[parent])) {
-                out[i] = (parent < 0 ? engine::Vec3(0.0f) : out[parent]) + kBones[i].local;
+                out[i] = (parent < 0 ? engine::Vec3(0.0f) : out[parent]) + kBones[i].position;
                 done[i] = true;
             }
         }
@@ -70,11 +54,11 @@ void BuildLayerRagdolls(engine::World& world) {
         std::array<engine::GameObject*, 11> bones{};
         // Parents first: middleSpine (9) comes before the arms that hang from it.
         for (int i : {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 8}) {
-            const Bone& bone = kBones[i];
+            const BoneRow& bone = kBones[i];
             engine::Transform& parent =
                 bone.parent < 0 ? model->GetTransform() : bones[bone.parent]->GetTransform();
             engine::GameObject* object = world.CreateObject(bone.name, &parent);
-            object->GetTransform().SetLocalPosition(bone.local);
+            object->GetTransform().SetLocalPosition(bone.position);
             auto* capsule = object->AddComponent<engine::CapsuleCollider>();
             capsule->radius = kRadius;
             capsule->height = kHeight;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/async/Scheduler.h"
 #include "engine/di/SignalBus.h"
 #include "engine/log/Log.h"
 #include "game/levelbased/levels/Level.h"
@@ -32,6 +33,9 @@ engine::Task<void> LoadLevelCommand::Execute() {
                        level_->LevelNumber, level_->Config->LevelId, level_->Config->AreaId));
     engine::Task<void> setting = parent->SetLevel(level_);
     co_await setting;
+    // A parent that completes at once would announce the level ready inside the delivery of
+    // `PrepareLevel`, before the listeners subscribed after this sequence have seen it.
+    co_await engine::NextFrame{};
     signalBus_->Fire(LevelReadyToStart{level_});
 }
 

@@ -35,7 +35,8 @@ private:
 };
 
 /// Puts the content of the fired level in place through the registered level parent, then
-/// fires `LevelReadyToStart`. A failing parent fails the step and nothing is fired.
+/// fires `LevelReadyToStart` in the next frame, so that every listener of `PrepareLevel` saw it
+/// first. A failing parent fails the step and nothing is fired.
 class LoadLevelCommand : public corvane::commands::Command {
 public:
     LoadLevelCommand(std::shared_ptr<LevelParentProvider> levelParents,

@@ -1,5 +1,7 @@
 #include "game/levelbased/levels/SceneLevelParent.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -54,13 +56,13 @@ engine::Task<void> SceneLevelParent::Load(SceneLevelParent* self,
 }
 
 engine::Task<void> SceneLevelParent::TryCleanUp() {
-    if (!area_ || sceneInstance.empty())
-        co_return;
+    // An area scene whose Area component is missing is unloaded too, or reloading it would fail.
     engine::SceneManager& scenes = engine::SceneManager::Get();
-    const std::string unloaded = sceneInstance;
-    const std::string initial = initialActiveScene;
+    const std::string unloaded = std::exchange(sceneInstance, {});
     area_.Reset();
-    sceneInstance.clear();
+    if (unloaded.empty() || !scenes.IsLoaded(unloaded))
+        co_return;
+    const std::string initial = initialActiveScene;
     engine::Task<void> unloading = engine::WaitUntilDone(scenes.UnloadSceneAsync(unloaded));
     co_await unloading;
     if (!initial.empty() && scenes.IsLoaded(initial))

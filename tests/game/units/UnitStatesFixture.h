@@ -21,29 +21,13 @@
 #include "gameplay/talvo/player/Registration.h"
 #include "gameplay/talvo/statemachine/MonoRulesTransition.h"
 #include "gameplay/talvo/statemachine/StateMachine.h"
+#include "support/UnitSkeleton.h"
 
 namespace unitstest {
 
-/// Bone names of the unit skeleton in ragdoll index order, with the parent's index (-1: the
-/// model) and local position.
-struct BoneRow {
-    const char* name;
-    int parent;
-    engine::Vec3 position;
-};
-inline constexpr std::array<BoneRow, talvo::player::RagdollBones::BonesAmount> kSkeleton{{
-    {"pelvis", -1, {0, 1.0f, 0}},
-    {"leftHips", 0, {-0.12f, -0.05f, 0}},
-    {"leftKnee", 1, {0, -0.45f, 0}},
-    {"rightHips", 0, {0.12f, -0.05f, 0}},
-    {"rightKnee", 3, {0, -0.45f, 0}},
-    {"leftArm", 9, {-0.22f, 0.35f, 0}},
-    {"leftElbow", 5, {0, -0.30f, 0}},
-    {"rightArm", 9, {0.22f, 0.35f, 0}},
-    {"rightElbow", 7, {0, -0.30f, 0}},
-    {"middleSpine", 0, {0, 0.25f, 0}},
-    {"head", 9, {0, 0.45f, 0}},
-}};
+using testsupport::BoneRow;
+inline constexpr const auto& kSkeleton = testsupport::kUnitSkeleton;
+static_assert(kSkeleton.size() == talvo::player::RagdollBones::BonesAmount);
 
 /// A whole melee unit built in code: defence (health 100), movement (5 m/s), attacker (reach
 /// 1.5, 10 damage, cooldown 1 s), a model with the test animator graph, an eleven-bone ragdoll,

@@ -15,6 +15,7 @@
 #include "gameplay/talvo/player/Ragdoll.h"
 #include "gameplay/talvo/player/RagdollBones.h"
 #include "gameplay/talvo/player/Registration.h"
+#include "support/UnitSkeleton.h"
 
 namespace {
 
@@ -22,26 +23,9 @@ using engine::Vec3;
 using talvo::player::Ragdoll;
 using talvo::player::RagdollBones;
 
-/// Bone names in ragdoll index order, with their parent's index (-1: the model) and local
-/// position, as the unit skeleton has them.
-struct BoneRow {
-    const char* name;
-    int parent;
-    Vec3 position;
-};
-constexpr std::array<BoneRow, RagdollBones::BonesAmount> kSkeleton{{
-    {"pelvis", -1, {0, 1.0f, 0}},
-    {"leftHips", 0, {-0.12f, -0.05f, 0}},
-    {"leftKnee", 1, {0, -0.45f, 0}},
-    {"rightHips", 0, {0.12f, -0.05f, 0}},
-    {"rightKnee", 3, {0, -0.45f, 0}},
-    {"leftArm", 9, {-0.22f, 0.35f, 0}},
-    {"leftElbow", 5, {0, -0.30f, 0}},
-    {"rightArm", 9, {0.22f, 0.35f, 0}},
-    {"rightElbow", 7, {0, -0.30f, 0}},
-    {"middleSpine", 0, {0, 0.25f, 0}},
-    {"head", 9, {0, 0.45f, 0}},
-}};
+using testsupport::BoneRow;
+constexpr const auto& kSkeleton = testsupport::kUnitSkeleton;
+static_assert(kSkeleton.size() == RagdollBones::BonesAmount);
 
 /// A unit with a root body, its model (ragdoll and animator) and eleven bones, each with a
 /// body and a box collider.
