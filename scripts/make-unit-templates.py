@@ -8,7 +8,7 @@ import copy
 import re
 import sys
 
-from templatelib import ASSETS, dump, load
+from templatelib import ASSETS, check_known, component, dump, load, ref, registered_types, walk
 
 BONES = ["pelvis", "leftHips", "leftKnee", "rightHips", "rightKnee", "leftArm", "leftElbow",
          "rightArm", "rightElbow", "middleSpine", "head"]
@@ -51,35 +51,6 @@ LOOSE_PIECES = ["sword", "axe", "bow", "helmet", "shield", "shieldPlank1", "shie
                 "shieldPlank3", "shieldPlank4", "shieldBoss"]
 
 
-def registered_types():
-    """Component types the program registers, read from the sources' registration calls."""
-    root = ASSETS.parent
-    names = set()
-    for path in list(root.glob("engine/**/*.cpp")) + list(root.glob("gameplay/**/*.cpp")) + list(root.glob("game/**/*.cpp")):
-        names.update(re.findall(r'Register<[^>]*>\("(\w+)"\)', path.read_text()))
-    return names
-
-
-def check_known(tree, known):
-    """Refuses a template naming a component type the program does not register."""
-    missing = {c["type"] for node, _ in walk(tree) for c in node.get("components", [])} - known
-    if missing:
-        sys.exit("%s: unknown component types %s" % (tree["name"], ", ".join(sorted(missing))))
-
-
-def component(kind, cid=None, **fields):
-    c = {"type": kind}
-    if cid:
-        c["id"] = cid
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def ref(cid):
-    return {"ref": cid}
-
-
 def find(tree, name):
     if tree.get("name") == name:
         return tree
@@ -88,12 +59,6 @@ def find(tree, name):
         if found:
             return found
     return None
-
-
-def walk(tree, parent=None):
-    yield tree, parent
-    for child in tree.get("children", []):
-        yield from walk(child, tree)
 
 
 def has_body(tree):

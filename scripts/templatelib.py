@@ -2,6 +2,7 @@
 import json
 import pathlib
 import re
+import sys
 
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 
@@ -25,3 +26,39 @@ def dump(v, indent=0):
             out += ', "children": [\n' + ",\n".join(dump(c, indent + 4) for c in v["children"]) + "]"
         return out + "}"
     return re.sub(r"(\d)\.0\b", r"\1", json.dumps(v, separators=(", ", ": ")))
+
+
+def registered_types():
+    """Component types the program registers, read from the sources' registration calls."""
+    root = ASSETS.parent
+    names = set()
+    for layer in ("engine", "framework", "gameplay", "game"):
+        for path in root.glob(layer + "/**/*.cpp"):
+            names.update(re.findall(r'Register<[^>]*>\("(\w+)"\)', path.read_text()))
+    return names
+
+
+def check_known(tree, known):
+    """Refuses a template naming a component type the program does not register."""
+    missing = {c["type"] for node, _ in walk(tree) for c in node.get("components", [])} - known
+    if missing:
+        sys.exit("%s: unknown component types %s" % (tree["name"], ", ".join(sorted(missing))))
+
+
+def component(kind, cid=None, **fields):
+    c = {"type": kind}
+    if cid:
+        c["id"] = cid
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def ref(cid):
+    return {"ref": cid}
+
+
+def walk(tree, parent=None):
+    yield tree, parent
+    for child in tree.get("children", []):
+        yield from walk(child, tree)

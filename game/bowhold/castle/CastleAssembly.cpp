@@ -59,18 +59,27 @@ CastleSection& AddSection(engine::Container& container, const CastleStructureSet
     return section;
 }
 
-std::vector<CastleSection*> AddSections(engine::Container& container,
-                                        const CastleStructureSettings& settings, Castle& castle,
-                                        int32_t amount,
-                                        const std::function<void(CastleSection&)>& onAdded) {
+std::vector<CastleSection*> AddSections(
+    engine::Container& container, const CastleStructureSettings& settings, Castle& castle,
+    int32_t amount, const std::function<void(Castle&, CastleSection&)>& onAdded) {
     std::vector<CastleSection*> added;
     for (int32_t i = castle.InstalledSectionsAmount();
          static_cast<int32_t>(added.size()) < amount && i < castle.SectionsCapacity(); ++i) {
         added.push_back(&AddSection(container, settings, castle, i));
         if (onAdded)
-            onAdded(*added.back());
+            onAdded(castle, *added.back());
     }
     return added;
+}
+
+Castle& BuildCastle(engine::Container& container, const CastleStructureSettings& settings,
+                    engine::Transform* parent, int32_t sections, int32_t units,
+                    const std::function<void(Castle&, CastleSection&)>& onAdded) {
+    Castle& castle = CreateCastle(container, settings, parent);
+    AddSections(container, settings, castle, sections, onAdded);
+    castle.SpawnUnits(units);
+    castle.SetUpHealth();
+    return castle;
 }
 
 }  // namespace game::bowhold::castleassembly

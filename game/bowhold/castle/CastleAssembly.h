@@ -32,7 +32,13 @@ CastleSection& AddSection(engine::Container& container, const CastleStructureSet
 /// calling `onAdded` after each; returns them in order. Nothing for `amount` ≤ 0.
 std::vector<CastleSection*> AddSections(
     engine::Container& container, const CastleStructureSettings& settings, Castle& castle,
-    int32_t amount, const std::function<void(CastleSection&)>& onAdded = nullptr);
+    int32_t amount, const std::function<void(Castle&, CastleSection&)>& onAdded = nullptr);
+
+/// A whole castle: `sections` sections (calling `onAdded` after each), then up to `units`
+/// archers, then its health from the sections.
+Castle& BuildCastle(engine::Container& container, const CastleStructureSettings& settings,
+                    engine::Transform* parent, int32_t sections, int32_t units,
+                    const std::function<void(Castle&, CastleSection&)>& onAdded = nullptr);
 
 }  // namespace castleassembly
 

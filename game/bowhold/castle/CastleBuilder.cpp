@@ -25,14 +25,12 @@ Castle& CastleBuilder::InitCastle() {
     if (container_ == nullptr)
         throw std::logic_error("The castle builder '" + GetGameObject().GetName() +
                                "' was asked to build before it was injected");
-    Castle& castle = castleassembly::CreateCastle(*container_, *settings_, castleParent.Get());
-    castle_ = &castle;
-    castleassembly::AddSections(
-        *container_, *settings_, castle,
+    Castle& castle = castleassembly::BuildCastle(
+        *container_, *settings_, castleParent.Get(),
         sectionsUpgrader_->GetSectionsAmountForLevel(sectionsUpgrader_->CurrentLevel()),
-        [this](CastleSection&) { MoveShootingLine(); });
-    castle.SpawnUnits(unitsUpgrader_->GetUnitsAmountForLevel(unitsUpgrader_->CurrentLevel()));
-    castle.SetUpHealth();
+        unitsUpgrader_->GetUnitsAmountForLevel(unitsUpgrader_->CurrentLevel()),
+        [this](Castle& built, CastleSection&) { MoveShootingLine(built); });
+    castle_ = &castle;
     sectionsUpgraded_ = sectionsUpgrader_->OnUpgraded().Subscribe(
         [this](const LevelsUpgradeInfo& info) { OnSectionsUpgraded(info); });
     unitsUpgraded_ = unitsUpgrader_->OnUpgraded().Subscribe([this](const LevelsUpgradeInfo&) {
@@ -42,14 +40,14 @@ Castle& CastleBuilder::InitCastle() {
     return castle;
 }
 
-void CastleBuilder::MoveShootingLine() {
+void CastleBuilder::MoveShootingLine(const Castle& castle) {
     engine::Transform* closest = closestShootingPoint.Get();
     engine::Transform* farthest = farthestShootingPoint.Get();
-    if (closest == nullptr || farthest == nullptr || !castle_->Defence)
+    if (closest == nullptr || farthest == nullptr || !castle.Defence)
         return;
     const engine::Vec3 f = farthest->Position();
     const engine::Vec3 c = closest->Position();
-    const engine::Vec3 v = castle_->Defence->CurrentBounds().ClosestPoint(f);
+    const engine::Vec3 v = castle.Defence->CurrentBounds().ClosestPoint(f);
     closest->SetPosition(v);
     farthest->SetPosition(f - c + v);
 }
@@ -61,8 +59,8 @@ void CastleBuilder::OnSectionsUpgraded(const LevelsUpgradeInfo& info) {
     const int32_t target = sectionsUpgrader_->GetSectionsAmountForLevel(info.ToLevel);
     castleassembly::AddSections(
         *container_, *settings_, *castle, target - castle->InstalledSectionsAmount(),
-        [this](CastleSection& section) {
-            MoveShootingLine();
+        [this](Castle& built, CastleSection& section) {
+            MoveShootingLine(built);
             if (CastleBuilderAnimator* animator = castleBuilderAnimator.Get())
                 animator->AnimateSection(section);
         });

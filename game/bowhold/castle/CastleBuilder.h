@@ -53,7 +53,7 @@ public:
 
 private:
     /// Starts the shooting line at the castle's front face, keeping its direction and length.
-    void MoveShootingLine();
+    void MoveShootingLine(const Castle& castle);
     void OnSectionsUpgraded(const LevelsUpgradeInfo& info);
     /// Spawns the archers bought but not yet standing, as far as slots are free.
     void SpawnMissingUnits();

@@ -6,7 +6,9 @@
 #include "game/bowhold/castle/CastleBuilder.h"
 #include "game/bowhold/castle/CastleBuilderAnimator.h"
 #include "game/bowhold/castle/CastleDefence.h"
+#include "game/bowhold/castle/CastleDistancesMaintainer.h"
 #include "game/bowhold/castle/CastleSection.h"
+#include "game/bowhold/castle/CastleShowcase.h"
 #include "game/bowhold/castle/CastleUpgradesSaveData.h"
 #include "game/bowhold/castle/MeleeDetachment.h"
 #include "game/bowhold/castle/ObstaclesParent.h"
@@ -24,6 +26,8 @@ void RegisterCastleComponents() {
     registry.Register<ObstaclesParent>("ObstaclesParent");
     registry.Register<CastleBuilder>("CastleBuilder");
     registry.Register<CastleBuilderAnimator>("CastleBuilderAnimator");
+    registry.Register<CastleShowcase>("CastleShowcase");
+    registry.Register<CastleDistancesMaintainer>("CastleDistancesMaintainer");
 }
 
 void RegisterCastleSaveRecords(corvane::saves::SaveRecordTypes& types) {

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/physics/Physics.h"
+#include "game/bowhold/castle/CastleBuildingAnimations.h"
+#include "game/bowhold/units/UnitPlaceholder.h"
+#include "game/bowhold/units/UnitProvider.h"
+#include "game/castle/CastleFixture.h"
+
+namespace {
+
+using game::bowhold::Castle;
+using game::bowhold::CastleSectionsUpgradeSettings;
+using game::bowhold::CastleStructureSettings;
+using game::bowhold::CastleUnitsUpgradeSettings;
+
+/// The shipped castle, settings and upgrades, with archers from the stub factory.
+class CastleContentTest : public castletest::CastleTest {
+protected:
+    CastleContentTest() {
+        engine::RegisterPhysicsComponents();
+        engine::Resources::SetRoot(BOWHOLD_ASSETS);
+        *structure = *engine::Resources::LoadSettings<CastleStructureSettings>(
+            CastleStructureSettings::Path);
+        sections = engine::Resources::LoadSettings<CastleSectionsUpgradeSettings>(
+            game::bowhold::CastleSectionsUpgrader::Path);
+        units = engine::Resources::LoadSettings<CastleUnitsUpgradeSettings>(
+            game::bowhold::CastleUnitsUpgrader::Path);
+    }
+
+    static void ForEachObject(engine::GameObject& root,
+                              const std::function<void(engine::GameObject&)>& visit) {
+        visit(root);
+        for (const auto& child : root.Children())
+            ForEachObject(*child, visit);
+    }
+
+    std::shared_ptr<CastleSectionsUpgradeSettings> sections;
+    std::shared_ptr<CastleUnitsUpgradeSettings> units;
+};
+
+TEST_F(CastleContentTest, EverySectionBoughtHasAPlaceAndEveryArcherBoughtASlot) {
+    ASSERT_TRUE(sections->UseMaxLevel);
+    ASSERT_TRUE(units->UseMaxLevel);
+    Castle& full = CastleWith(sections->GetSectionsAmountForLevel(sections->MaxLevel));
+    EXPECT_EQ(full.InstalledSectionsAmount(), full.SectionsCapacity());
+    EXPECT_EQ(sections->GetSectionsAmountForLevel(sections->MaxLevel), full.SectionsCapacity());
+    EXPECT_EQ(units->GetUnitsAmountForLevel(units->MaxLevel), full.UnitsCapacity());
+    EXPECT_EQ(static_cast<int>(structure->orderedCastleSections.size()), full.SectionsCapacity());
+
+    // A new player's archers fit the new player's castle.
+    Castle& first = CastleWith(sections->GetSectionsAmountForLevel(sections->BaseLevel));
+    EXPECT_LE(units->GetUnitsAmountForLevel(units->BaseLevel), first.UnitsCapacity());
+    EXPECT_EQ(sections->currencyType, units->currencyType);
+}
+
+TEST_F(CastleContentTest, SectionsAreStoneBlocksOnTheirOwnLayerWithTheFrontFaceAtTheOrigin) {
+    Castle& castle = CastleWith(6);
+    castle.SpawnUnits(castle.UnitsCapacity());
+    int32_t health = 0;
+    for (const auto& section : castle.Sections()) {
+        SCOPED_TRACE(section->GetGameObject().GetName());
+        health += section->MaxHealth;
+        int blocks = 0;
+        ForEachObject(section->GetGameObject(), [&](engine::GameObject& object) {
+            if (object.GetComponent<engine::BoxCollider>() == nullptr)
+                return;
+            ++blocks;
+            EXPECT_EQ(object.GetLayer(), 15) << object.GetName();
+            EXPECT_NE(object.GetComponent<engine::MeshRenderer>(), nullptr) << object.GetName();
+        });
+        EXPECT_GE(blocks, 30);
+        EXPECT_EQ(section->UnitsCapacity(), 4);
+    }
+    EXPECT_EQ(castle.Defence->damageHandler->MaxHealth(), health);
+    const engine::Bounds bounds = castle.Defence->CurrentBounds();
+    EXPECT_NEAR(bounds.Max().x, 0.0f, 0.15f);
+    EXPECT_NEAR(bounds.Min().x, -24.0f, 0.15f);
+    EXPECT_NEAR(bounds.Min().y, 0.0f, 0.01f);
+}
+
+TEST_F(CastleContentTest, ArchersAndDefendersAreShippedUnitTypesAndTheAnimationsLoad) {
+    auto provider =
+        engine::Resources::LoadSettings<game::bowhold::UnitProvider>("Settings/UnitProvider");
+    auto typeExists = [&](const std::string& type) {
+        for (const std::string& path : provider->units) {
+            if (game::bowhold::UnitTypeOf(path) == type)
+                return true;
+        }
+        return false;
+    };
+    Castle& castle = CastleWith(6);
+    ForEachObject(castle.GetGameObject(), [&](engine::GameObject& object) {
+        if (auto* placeholder = object.GetComponent<game::bowhold::UnitPlaceholder>())
+            EXPECT_TRUE(typeExists(placeholder->unitType)) << placeholder->unitType;
+    });
+    auto animations = engine::Resources::LoadSettings<game::bowhold::CastleBuildingAnimations>(
+        game::bowhold::CastleBuildingAnimations::Path);
+    EXPECT_FLOAT_EQ(animations->partAppearCurve.Evaluate(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(animations->unitAppearCurve.Evaluate(1.0f), 1.0f);
+}
+
+}  // namespace
