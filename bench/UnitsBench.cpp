@@ -6,51 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BattleSetup.h"
 #include "BenchEngine.h"
-#include "engine/animation/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
-#include "framework/corvane/core/Registration.h"
-#include "game/bowhold/effects/Registration.h"
-#include "game/bowhold/testbattle/Registration.h"
-#include "game/bowhold/units/Registration.h"
 #include "game/bowhold/units/Unit.h"
-#include "game/bowhold/unitviews/Registration.h"
-#include "game/bowhold/weapons/Registration.h"
-#include "gameplay/talvo/damage/Registration.h"
-#include "gameplay/talvo/player/Registration.h"
-#include "gameplay/talvo/statemachine/Registration.h"
 
 namespace {
 
 using nlohmann::json;
 
 constexpr int kUnits = 200;
-constexpr const char* kTypes[] = {"EnemyMelee", "EnemyShield", "EnemyMelee", "EnemyHeavy",
-                                  "EnemyArcher"};
-
-void RegisterAll() {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    engine::RegisterRenderComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterAnimationComponents();
-    corvane::core::RegisterCoreComponents();
-    talvo::damage::RegisterDamageComponents();
-    talvo::statemachine::RegisterStateMachineComponents();
-    talvo::player::RegisterPlayerComponents();
-    game::bowhold::RegisterWeaponComponents();
-    game::bowhold::RegisterUnitComponents();
-    game::bowhold::RegisterUnitViewComponents();
-    game::bowhold::RegisterEffectComponents();
-    game::bowhold::RegisterTestBattleComponents();
-}
 
 /// The test battle's set-up with `kUnits` enemies in ranks of 20 from x = 6 on, sent against a
 /// wall of 40 m at x = 0, and no archers.
@@ -59,13 +28,15 @@ json BattleScene() {
     json refs = json::array();
     for (int i = 0; i < kUnits; ++i) {
         const std::string id = "enemy" + std::to_string(i);
-        placeholders.push_back({{"name", kTypes[i % std::size(kTypes)]},
-                                {"id", id},
-                                {"position", {6.0 + 1.5 * (i / 20), 0, -19.0 + 2.0 * (i % 20)}},
-                                {"rotation", {0, -90, 0}},
-                                {"components",
-                                 {{{"type", "UnitPlaceholder"},
-                                   {"fields", {{"unitType", kTypes[i % std::size(kTypes)]}}}}}}});
+        placeholders.push_back(
+            {{"name", bench::kEnemyTypes[i % std::size(bench::kEnemyTypes)]},
+             {"id", id},
+             {"position", {6.0 + 1.5 * (i / 20), 0, -19.0 + 2.0 * (i % 20)}},
+             {"rotation", {0, -90, 0}},
+             {"components",
+              {{{"type", "UnitPlaceholder"},
+                {"fields",
+                 {{"unitType", bench::kEnemyTypes[i % std::size(bench::kEnemyTypes)]}}}}}}});
         refs.push_back({{"ref", id}});
     }
     json box = {{"type", "MeshRenderer"}, {"fields", {{"mesh", "Box"}}}};
@@ -111,7 +82,7 @@ class Battle {
 public:
     Battle() : engine_(bench::ManualOptions()), physics_(engine_) {
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        RegisterAll();
+        bench::RegisterBattleComponents();
         auto scene = engine::Template::FromScene(BattleScene(), "UnitsBench");
         for (auto& root : scene->Build(engine_.GetWorld()))
             engine_.GetWorld().Attach(std::move(root), nullptr);

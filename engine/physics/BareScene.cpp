@@ -52,6 +52,19 @@ int BareScene::AddCapsule(const Vec3& position, float radius, float height, floa
     return impl_->Add(std::make_unique<btCapsuleShape>(radius, cylinder), position, mass);
 }
 
+void BareScene::MakeKinematic(int body) {
+    btRigidBody& b = *impl_->bodies.at(body);
+    b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b.setActivationState(DISABLE_DEACTIVATION);
+}
+
+void BareScene::MoveTo(int body, const Vec3& position) {
+    btRigidBody& b = *impl_->bodies.at(body);
+    btTransform t = b.getWorldTransform();
+    t.setOrigin({position.x, position.y, position.z});
+    b.setWorldTransform(t);
+}
+
 void BareScene::AddConeTwist(int a, int b, const Vec3& anchor, float swingDegrees,
                              float twistDegrees) {
     btRigidBody& first = *impl_->bodies.at(a);

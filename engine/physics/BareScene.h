@@ -20,6 +20,10 @@ public:
     int AddBox(const Vec3& position, const Vec3& halfExtents, float mass);
     /// A capsule along y, `height` end to end.
     int AddCapsule(const Vec3& position, float radius, float height, float mass);
+    /// Makes a static body (mass 0) kinematic: moved by `MoveTo`, pushing but never pushed.
+    void MakeKinematic(int body);
+    /// Puts a kinematic body at `position` (its rotation is kept).
+    void MoveTo(int body, const Vec3& position);
     /// Links bodies `a` and `b` at the world point `anchor`, twist axis along world y.
     void AddConeTwist(int a, int b, const Vec3& anchor, float swingDegrees, float twistDegrees);
     void Step(float dt);

@@ -43,7 +43,7 @@ void EnemiesParent::OnUnitDied(size_t index) {
     const int32_t before = aliveUnitsAmount_--;
     signalBus_->Fire(LevelProgressChanged{(count - static_cast<float>(before) + 1.0f) / count});
     const UnitPlaceholder* placeholder =
-        unit != nullptr ? unit->GetGameObject().GetComponentInParent<UnitPlaceholder>() : nullptr;
+        unit != nullptr ? unit->GetGameObject().GetComponentInParent<UnitPlaceholder>(true) : nullptr;
     signalBus_->Fire(EnemyDied{placeholder != nullptr ? placeholder->unitType : ""});
     if (aliveUnitsAmount_ == 0)
         onUnitsCleared_.Invoke();

@@ -15,6 +15,13 @@
 
 namespace game::bowhold {
 
+namespace {
+
+/// Turned about y so that a unit's forward (+z) points at the castle's end of the field (-x).
+const engine::Vec3 kFacingCastle{0.0f, -90.0f, 0.0f};
+
+}  // namespace
+
 void EnemyWavesLayout::Inject(std::shared_ptr<levelbased::ILevelProvider> levelProvider,
                               std::shared_ptr<IUnitFactory> unitFactory) {
     levelProvider_ = std::move(levelProvider);
@@ -29,11 +36,12 @@ void EnemyWavesLayout::LayOut(UnitsSpawner& spawner) {
         engine::Log::Error(std::string("The enemy waves could not be read, so the area's own "
                                        "enemies are used: ") +
                            e.what());
+        Restore(spawner);
         return;
     }
     const std::shared_ptr<levelbased::Level> level = levelProvider_->CurrentLevel();
-    const std::string& levelId = level->Config->LevelId;
-    if (const LevelWaves* found = waves->Find(levelId))
+    const LevelWaves* found = level ? waves->Find(level->Config->LevelId) : nullptr;
+    if (found != nullptr)
         LayOut(*found, waves->groupGap, spawner);
     else
         Restore(spawner);
@@ -96,6 +104,7 @@ UnitPlaceholder* EnemyWavesLayout::MakePlaceholder(const std::string& unitType,
     engine::GameObject* object = GetGameObject().GetWorld().CreateObject(
         unitType + " " + std::to_string(made_.size()), &GetTransform());
     object->GetTransform().SetLocalPosition(position);
+    object->GetTransform().SetLocalRotation(engine::EulerDeg(kFacingCastle));
     auto* placeholder = object->AddComponent<UnitPlaceholder>();
     placeholder->unitType = unitType;
     placeholder->Inject(unitFactory_);

@@ -1,0 +1,225 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BattleSetup.h"
+#include "BenchEngine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/physics/BareScene.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "framework/corvane/core/FrameRoutineProvider.h"
+#include "game/bowhold/battlefield/BattleSignals.h"
+#include "game/bowhold/battlefield/BattlefieldDirector.h"
+#include "game/bowhold/battlefield/EnemiesParent.h"
+#include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/targets/AttackTarget.h"
+#include "game/bowhold/targets/TargetsProvider.h"
+#include "game/bowhold/testbattle/TestBattleInstaller.h"
+#include "game/bowhold/units/Unit.h"
+#include "game/bowhold/units/UnitPlaceholder.h"
+#include "game/bowhold/units/UnitsSpawner.h"
+#include "game/levelbased/levels/LevelSignals.h"
+#include "gameplay/talvo/damage/AttackReceiver.h"
+#include "gameplay/talvo/damage/DamageHandler.h"
+
+namespace {
+
+/// Units per rank across the field, metres between ranks and files, the first rank's x.
+constexpr int kFiles = 20;
+constexpr float kSpacing = 1.6f;
+constexpr float kFront = 8.0f;
+/// Where the bare scene's bodies stop: the melee units' reach short of the wall.
+constexpr float kStopX = 1.5f;
+constexpr float kWalkSpeed = 1.7f;
+
+engine::Vec3 RankPosition(int i) {
+    return {kFront + kSpacing * float(i / kFiles), 0,
+            kSpacing * (float(i % kFiles) - (kFiles - 1) / 2.0f)};
+}
+
+struct FixedLevel : game::bowhold::ILevelViewProvider {
+    game::bowhold::LevelView* level = nullptr;
+    game::bowhold::LevelView* Level() const override { return level; }
+    void FindLevelView() override {}
+};
+
+/// The level's battle as the game runs it: the enemies parent spawns `n` enemies of the real
+/// templates, the director gives them their targets ten times a second, and they march on a
+/// wall of 40 m at x = 0 (standing in for the castle) and strike it; physics steps every 0.02 s
+/// of the 1/60 s frames.
+class Battle {
+public:
+    explicit Battle(int n) : engine_(bench::ManualOptions()), physics_(engine_) {
+        engine::Resources::SetRoot(BOWHOLD_ASSETS);
+        bench::RegisterBattleComponents();
+        physics_.SetLayersCollide(8, 9, false);
+        physics_.SetLayersCollide(9, 9, false);
+        engine::World& world = engine_.GetWorld();
+        Install(world);
+        BuildField(world);
+        game::bowhold::EnemiesParent* enemies = BuildEnemies(world, n);
+        auto* view = world.CreateObject("Level")->AddComponent<game::bowhold::LevelView>();
+        view->Inject(bus_);
+        view->enemiesParent = enemies;
+        levels_->level = view;
+        enemies->SpawnUnits();
+        director_ = std::make_shared<game::bowhold::BattlefieldDirector>(
+            container_.Resolve<game::bowhold::TargetsProvider>(), bus_, levels_, routines_);
+        director_->Initialize();
+        director_->StartDirecting();
+        enemies_ = enemies;
+    }
+    ~Battle() { director_->Dispose(); }
+
+    size_t Units() const { return enemies_->Units().size(); }
+    void Frames(int count) { engine_.Advance(1.0 / 60.0, count); }
+    /// Every rigid body of the battle (the units' bodies and parts).
+    std::vector<engine::Rigidbody*> Bodies() const {
+        std::vector<engine::Rigidbody*> out;
+        for (auto* unit : enemies_->GetGameObject().GetComponentsInChildren<engine::Rigidbody>())
+            out.push_back(unit);
+        return out;
+    }
+
+private:
+    void Install(engine::World& world) {
+        auto* installer =
+            world.CreateObject("Installer")->AddComponent<game::bowhold::TestBattleInstaller>();
+        installer->InstallBindings(container_);
+        bus_->DeclareSignal<game::bowhold::LevelProgressChanged>();
+        bus_->DeclareSignal<game::bowhold::EnemyDied>();
+        game::levelbased::DeclareLevelSignals(*bus_);
+        container_.Bind<engine::SignalBus>().FromInstance(bus_);
+        container_.Build();
+        auto* routines =
+            world.CreateObject("Routines")->AddComponent<corvane::core::FrameRoutineProvider>();
+        routines_ = std::shared_ptr<corvane::core::IFrameRoutineProvider>(std::shared_ptr<void>(),
+                                                                          routines);
+    }
+
+    void BuildField(engine::World& world) {
+        engine::GameObject* ground = world.CreateObject("Ground");
+        auto* floor = ground->AddComponent<engine::BoxCollider>();
+        floor->center = {0, -0.5f, 0};
+        floor->size = {200, 1, 200};
+        engine::GameObject* wall = world.CreateObject("Wall");
+        wall->SetActive(false);
+        wall->GetTransform().SetPosition({0, 1.5f, 0});
+        wall->AddComponent<talvo::damage::DamageHandler>()->maxHealth = 100000000;
+        auto* receiver = wall->AddComponent<talvo::damage::AttackReceiver>();
+        wall->AddComponent<game::bowhold::UnitDefence>();
+        wall->AddComponent<engine::BoxCollider>()->size = {1, 3, 40};
+        wall->SetActive(true);
+        wallTarget_ = std::make_unique<game::bowhold::AttackTarget>(
+            receiver, game::bowhold::TargetOwner::Player, engine::Vec3{0, 0, 0});
+        container_.Resolve<game::bowhold::TargetsProvider>()->Add(*wallTarget_);
+    }
+
+    game::bowhold::EnemiesParent* BuildEnemies(engine::World& world, int n) {
+        engine::GameObject* parent = world.CreateObject("Enemies");
+        parent->GetTransform().SetPosition({kFront, 0, 0});
+        auto* spawner = parent->AddComponent<game::bowhold::UnitsSpawner>();
+        for (int i = 0; i < n; ++i) {
+            const char* type = bench::kEnemyTypes[i % std::size(bench::kEnemyTypes)];
+            engine::GameObject* spot = world.CreateObject(type, &parent->GetTransform());
+            spot->GetTransform().SetPosition(RankPosition(i));
+            auto* placeholder =
+                container_.InstantiateComponent<game::bowhold::UnitPlaceholder>(*spot);
+            placeholder->unitType = type;
+            spawner->UnitPlaceholders.emplace_back(placeholder);
+        }
+        auto* enemies = container_.InstantiateComponent<game::bowhold::EnemiesParent>(*parent);
+        enemies->unitsSpawner = spawner;
+        return enemies;
+    }
+
+    engine::Engine engine_;
+    engine::PhysicsWorld physics_;
+    engine::Container container_;
+    std::shared_ptr<engine::SignalBus> bus_ = std::make_shared<engine::SignalBus>();
+    std::shared_ptr<FixedLevel> levels_ = std::make_shared<FixedLevel>();
+    std::shared_ptr<corvane::core::IFrameRoutineProvider> routines_;
+    std::shared_ptr<game::bowhold::BattlefieldDirector> director_;
+    std::unique_ptr<game::bowhold::AttackTarget> wallTarget_;
+    game::bowhold::EnemiesParent* enemies_ = nullptr;
+};
+
+/// `warmUp` seconds after the spawn, then one 1/60 s frame per iteration.
+void RunBattle(benchmark::State& state, double warmUp) {
+    const int n = int(state.range(0));
+    Battle battle(n);
+    battle.Frames(int(warmUp * 60.0) + 1);
+    if (battle.Units() != size_t(n)) {
+        state.SkipWithError("the battle did not spawn its units; see the log");
+        return;
+    }
+    state.counters["bodies"] = double(battle.Bodies().size());
+    for (auto _ : state)
+        battle.Frames(1);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+/// Frames of the march: every enemy walks towards the wall.
+void BM_BattleMarching(benchmark::State& state) {
+    RunBattle(state, 0.0);
+}
+BENCHMARK(BM_BattleMarching)->Arg(100)->Arg(400)->Iterations(240)->Unit(benchmark::kMicrosecond);
+
+/// Frames of the assault: every enemy stands at the wall striking it.
+void BM_BattleAttacking(benchmark::State& state) {
+    RunBattle(state, 30.0);
+}
+BENCHMARK(BM_BattleAttacking)->Arg(100)->Arg(400)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+/// The same bodies straight on Bullet, as kinematic boxes where the battle's bodies stand,
+/// marching at walking pace until their reach short of the wall, one step per frame: the floor
+/// of what a battle frame can cost in physics alone.
+class BareBattle {
+public:
+    explicit BareBattle(int n) {
+        scene_.AddBox({0, -0.5f, 0}, {100, 0.5f, 100}, 0);
+        scene_.AddBox({0, 1.5f, 0}, {0.5f, 1.5f, 20}, 0);
+        Battle battle(n);
+        for (engine::Rigidbody* body : battle.Bodies()) {
+            const engine::Vec3 p = body->GetTransform().Position();
+            const int id = scene_.AddBox(p, {0.12f, 0.2f, 0.12f}, 0);
+            scene_.MakeKinematic(id);
+            bodies_.push_back({id, p});
+        }
+    }
+    size_t Bodies() const { return bodies_.size(); }
+    void Step(float dt) {
+        for (Body& body : bodies_) {
+            body.position.x = std::max(kStopX, body.position.x - kWalkSpeed * dt);
+            scene_.MoveTo(body.id, body.position);
+        }
+        scene_.Step(dt);
+    }
+
+private:
+    struct Body {
+        int id;
+        engine::Vec3 position;
+    };
+    engine::BareScene scene_;
+    std::vector<Body> bodies_;
+};
+
+void BM_BareBattleStep(benchmark::State& state) {
+    BareBattle bare(int(state.range(0)));
+    state.counters["bodies"] = double(bare.Bodies());
+    for (auto _ : state)
+        bare.Step(0.02f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BareBattleStep)->Arg(100)->Arg(400)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
