@@ -227,4 +227,23 @@ TEST_F(AreaTemplatesTest, OnlyTheGroundCollidesAndPropsStayCheapToDraw) {
     }
 }
 
+TEST_F(AreaTemplatesTest, PropsKeepOffTheRoadAndTheCastleYard) {
+    // The road the enemies take and the yard of the largest castle (six 4 m sections), as seen
+    // by the side camera: a prop there hides the battle.
+    constexpr float kYardEnd = -27.0f, kFieldEnd = 60.0f, kRoadHalfWidth = 5.5f;
+    for (const char* id : kAreas) {
+        SCOPED_TRACE(id);
+        GameObject* props = Named(Build(id), "Props");
+        ASSERT_NE(props, nullptr);
+        auto renderers = All<engine::MeshRenderer>(*props);
+        ASSERT_FALSE(renderers.empty());
+        for (auto* renderer : renderers) {
+            engine::Vec3 at = renderer->GetGameObject().GetTransform().Position();
+            bool inside = at.x > kYardEnd && at.x < kFieldEnd && std::abs(at.z) < kRoadHalfWidth;
+            EXPECT_FALSE(inside) << renderer->GetGameObject().GetName() << " at x " << at.x
+                                 << ", z " << at.z;
+        }
+    }
+}
+
 }  // namespace
