@@ -10,36 +10,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../engine/ManualEngine.h"
+#include "ShippedTemplates.h"
 #include "engine/animation/Registration.h"
-#include "engine/camera/CameraRegistration.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/LevelView.h"
-#include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/castle/CastleBuilder.h"
-#include "game/bowhold/castle/Registration.h"
-#include "game/bowhold/effects/Registration.h"
-#include "game/bowhold/units/Registration.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitProvider.h"
 #include "game/bowhold/units/UnitsSpawner.h"
-#include "game/bowhold/unitviews/Registration.h"
-#include "game/bowhold/weapons/Registration.h"
 #include "game/levelbased/levels/Area.h"
-#include "game/levelbased/levels/Registration.h"
-#include "gameplay/talvo/damage/Registration.h"
-#include "gameplay/talvo/player/Registration.h"
-#include "gameplay/talvo/statemachine/Registration.h"
 
 namespace {
 
@@ -48,38 +34,13 @@ using engine::GameObject;
 const char* const kAreas[] = {"Meadow", "Forest", "Mountains"};
 
 /// The shipped area templates, built detached (no lifecycle, nothing injected) and read back.
-class AreaTemplatesTest : public enginetest::ManualEngineTest {
+class AreaTemplatesTest : public contenttest::ShippedTemplatesTest {
 protected:
-    AreaTemplatesTest() {
-        previousRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        engine::RegisterPhysicsComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimationComponents();
-        engine::RegisterCameraComponents();
-        talvo::damage::RegisterDamageComponents();
-        talvo::statemachine::RegisterStateMachineComponents();
-        talvo::player::RegisterPlayerComponents();
-        game::bowhold::RegisterWeaponComponents();
-        game::bowhold::RegisterUnitComponents();
-        game::bowhold::RegisterUnitViewComponents();
-        game::bowhold::RegisterEffectComponents();
-        game::bowhold::RegisterCastleComponents();
-        game::bowhold::RegisterBattlefieldComponents();
-        game::levelbased::RegisterLevelComponents();
-    }
-    ~AreaTemplatesTest() override { engine::Resources::SetRoot(previousRoot_); }
-
     GameObject& Build(const std::string& areaId) {
         auto roots = engine::Resources::LoadTemplate("Areas/" + areaId)->Build(world);
         EXPECT_EQ(roots.size(), 1u) << "an area is one object tree";
-        built_.push_back(std::move(roots.at(0)));
-        return *built_.back();
+        return Keep(std::move(roots));
     }
-
-private:
-    std::vector<std::unique_ptr<GameObject>> built_;
-    std::string previousRoot_;
 };
 
 template <typename T>
