@@ -3,8 +3,8 @@
 assets/Scenes/Area_<AreaId>.json (the area with a castle and its enemies marching on it):
     bowhold --scene Area_Meadow --frames 600 --screenshot meadow.png
 An area is laid out along x: the castle site at x = 0 (the castle extends towards -x), the road
-running from the enemies' row at x = 42..58 to the castle, props off the road (|z| > 6) so nothing
-stands between the game camera at -z and the field. Props are static boxes, cylinders and a few
+running from the enemies' ranks (x = 42 onwards) to the castle, props off the road and the castle's
+yard (|z| > 6.5) so nothing stands between the game camera at -z and the battle. Props are static boxes, cylinders and a few
 spheres with no physics; only the ground has a collider. Scatter is seeded per area, so a re-run
 writes the same files."""
 import argparse
@@ -35,7 +35,8 @@ ENEMIES_AT = [42, 0, 0]
 # The shooting line the castle builder moves to the castle's front: the near and far ends of the
 # field the shooting box slides over.
 SHOOTING_LINE = ([6, 0, 0], [56, 0, 0])
-FIELD_HALF_WIDTH = 6.0
+# The road is as wide as the castle is deep (its blocks span z = -5 .. 5); props keep 1.5 m off it.
+ROAD_HALF_WIDTH = 5.0
 
 # Virtual cameras the cameras controller switches between, as (position, look-at point, vertical
 # field of view): home frames the castle, preview looks over the enemies' row, game stands behind
@@ -212,7 +213,7 @@ def scatter(rng, count, xs, zs, make):
 
 # The castle's yard (a castle of six 4 m sections reaches x = -24, its blocks z = -5.9 .. 5) and
 # the field the enemies march over, as (x0, x1, z0, z1).
-KEEP_CLEAR = [(-30, 4, -8, 8), (-2, 66, -FIELD_HALF_WIDTH - 0.5, FIELD_HALF_WIDTH + 0.5)]
+KEEP_CLEAR = [(-30, 4, -8, 8), (-2, 66, -ROAD_HALF_WIDTH - 1.5, ROAD_HALF_WIDTH + 1.5)]
 
 
 def meadow_props(rng, pal):
@@ -319,7 +320,7 @@ def terrain(pal):
         {"name": "Ground", "position": [30, 0, 10], "scale": [24, 1, 12], "components": [
             component("MeshRenderer", mesh="Plane", castShadows=False, materials=[pal["ground"]]),
             component("BoxCollider", center=[0, -0.5, 0], size=[240, 1, 120])]},
-        shape("Road", "Box", pal["road"], [33, 0.01, 0], [66, 0.02, 2 * FIELD_HALF_WIDTH - 2], shadows=False),
+        shape("Road", "Box", pal["road"], [33, 0.01, 0], [66, 0.02, 2 * ROAD_HALF_WIDTH], shadows=False),
         shape("CastleYard", "Box", pal["castleGround"], [-12, 0.015, 0], [30, 0.02, 14], shadows=False),
     ])
 
