@@ -152,7 +152,7 @@ def grass(rng, pal, x, z):
 
 
 def flowers(rng, pal, x, z):
-    """A patch of blossoms of one colour on short stems."""
+    """A patch of blossoms of one colour, just above the grass."""
     mat = pal[rng.choice(["flowerA", "flowerB", "flowerC"])]
     heads = []
     for _ in range(6):
@@ -218,7 +218,7 @@ KEEP_CLEAR = [(-30, 4, -8, 8), (-2, 66, -ROAD_HALF_WIDTH - 1.5, ROAD_HALF_WIDTH 
 
 def meadow_props(rng, pal):
     props = [tree(rng, pal, x, z, s) for x, z, s in
-             [(-16, 9, 1.1), (12, 11, 0.9), (27, 13, 1.2), (38, 10, 1.0), (64, 12, 1.1), (71, 8, 0.9), (-20, -9, 0.8)]]
+             [(-16, 9, 1.1), (12, 11, 0.9), (27, 13, 1.2), (38, 10, 1.0), (64, 12, 1.1), (71, 8, 0.9)]]
     props += scatter(rng, 12, (-25, 90), (14, 32), lambda r, x, z: tree(r, pal, x, z, r.uniform(0.9, 1.3)))
     props += [hay_bale(pal, x, z, yaw) for x, z, yaw in [(20, 9.5, 10), (22.5, 10.5, 70), (50, 11, -20), (-10, -10, 40)]]
     props += [fence(pal, 6, 30, -6.8), fence(pal, 8, 26, 6.8)]
@@ -234,7 +234,8 @@ def forest_props(rng, pal):
     back = scatter(rng, 52, (-26, 85), (7.5, 30), lambda r, x, z: tree(r, pal, x, z, r.uniform(1.0, 1.5))
                    if r.random() < 0.55 else pine(r, pal, x, z, r.uniform(1.0, 1.4)))
     far = scatter(rng, 10, (64, 90), (-12, 8), lambda r, x, z: pine(r, pal, x, z, r.uniform(1.1, 1.5)))
-    front = [pine(rng, pal, x, z, 0.9) for x, z in [(-22, -10), (34, -13), (68, -12)]]
+    # Tall trees on the camera's side stand only where they hide neither the castle nor the road.
+    front = [pine(rng, pal, x, z, 0.9) for x, z in [(34, -13), (68, -12)]]
     ridges = [peak(pal, x, z, s, yaw, "needles", None) for x, z, s, yaw in
               [(-20, 60, 26, 5), (15, 70, 34, -6), (50, 62, 28, 8), (85, 72, 36, -4), (115, 60, 26, 6)]]
     low = scatter(rng, 26, (-20, 70), (-14, -7), lambda r, x, z: stump(r, pal, x, z) if r.random() < 0.3
