@@ -55,6 +55,8 @@ void RegisterProgram() {
     game::bowhold::RegisterCastleComponents();
     game::bowhold::RegisterCastleSaveRecords();
     game::levelbased::RegisterLevelComponents();
+    game::bowhold::RegisterCastleComponents();
+    game::bowhold::RegisterCastleSaveRecords();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
