@@ -52,8 +52,6 @@ void RegisterProgram() {
     game::bowhold::RegisterUnitViewComponents();
     game::bowhold::RegisterEffectComponents();
     game::bowhold::RegisterTestBattleComponents();
-    game::bowhold::RegisterCastleComponents();
-    game::bowhold::RegisterCastleSaveRecords();
     game::levelbased::RegisterLevelComponents();
     game::bowhold::RegisterCastleComponents();
     game::bowhold::RegisterCastleSaveRecords();
