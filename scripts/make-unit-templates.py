@@ -5,10 +5,9 @@ joints, breaker, materials, particle anchors), its state graph and, for enemies,
 Templates cannot include one another, so each holds a copy of its model; edit a model or a recipe,
 then re-run this script (and scripts/make-units-gallery.py for the gallery)."""
 import copy
-import re
 import sys
 
-from templatelib import ASSETS, check_known, component, dump, load, ref, registered_types, walk
+from templatelib import ASSETS, check_known, component, dump, find, load, ref, registered_types, walk
 
 BONES = ["pelvis", "leftHips", "leftKnee", "rightHips", "rightKnee", "leftArm", "leftElbow",
          "rightArm", "rightElbow", "middleSpine", "head"]
@@ -49,16 +48,6 @@ UNITS = {
 
 LOOSE_PIECES = ["sword", "axe", "bow", "helmet", "shield", "shieldPlank1", "shieldPlank2",
                 "shieldPlank3", "shieldPlank4", "shieldBoss"]
-
-
-def find(tree, name):
-    if tree.get("name") == name:
-        return tree
-    for child in tree.get("children", []):
-        found = find(child, name)
-        if found:
-            return found
-    return None
 
 
 def has_body(tree):

@@ -58,6 +58,16 @@ def ref(cid):
     return {"ref": cid}
 
 
+def find(tree, name):
+    if tree.get("name") == name:
+        return tree
+    for child in tree.get("children", []):
+        found = find(child, name)
+        if found:
+            return found
+    return None
+
+
 def walk(tree, parent=None):
     yield tree, parent
     for child in tree.get("children", []):
