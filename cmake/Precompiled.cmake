@@ -1,12 +1,14 @@
-# Precompiled headers: the standard library, glm and nlohmann/json (and GoogleTest for the test
-# binaries) are parsed once per build instead of once per translation unit. Two anchor targets
-# build the headers; every other target reuses one of them, so the build compiles them twice in
-# all. Only outside headers are precompiled: a change to our own headers rebuilds just what
-# includes them.
+# Precompiled headers: the standard library and glm (and GoogleTest and nlohmann/json for the
+# test binaries) are parsed once per build instead of once per translation unit. Two anchor
+# targets build them; every other target reuses one, so they are compiled twice in all. Only
+# outside headers are precompiled: a change to our own headers rebuilds just what includes them.
+# g++ reads the whole precompiled state into every compile, so the libraries' set holds only
+# what most of their files include; a larger one made their files slower, not faster.
 set(BOWHOLD_PCH_HEADERS
-    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map>
-    <memory> <optional> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map>
-    <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+    <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span>
+    <stdexcept> <string> <string_view> <unordered_map> <utility> <vector> <glm/glm.hpp>
+    <glm/gtc/quaternion.hpp>)
+set(BOWHOLD_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
 
 function(bowhold_pch_anchor target)
     cmake_parse_arguments(A "" "" "HEADERS;LIBS" ${ARGN})
@@ -29,17 +31,16 @@ function(bowhold_targets_below dir out)
 endfunction()
 
 # Called once at the end of the top CMakeLists.txt: every library and executable that compiles
-# sources reuses an anchor; those linking GoogleTest the one that holds it as well. g++ only:
-# g++ falls back to the header text when a target's flags do not fit the precompiled state,
-# clang 14 stops with an error instead (a macro defined differently).
+# sources reuses an anchor; those linking GoogleTest the one that holds it as well. The anchors
+# define no macros, so a target's own definitions never contradict the precompiled state.
 function(bowhold_precompile_all)
-    if(NOT BOWHOLD_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(NOT BOWHOLD_PCH)
         return()
     endif()
     bowhold_pch_anchor(bowhold_pch HEADERS ${BOWHOLD_PCH_HEADERS})
     if(BOWHOLD_TESTS)
-        bowhold_pch_anchor(bowhold_test_pch HEADERS ${BOWHOLD_PCH_HEADERS} <gtest/gtest.h>
-            <gmock/gmock.h> LIBS GTest::gtest GTest::gmock)
+        bowhold_pch_anchor(bowhold_test_pch HEADERS ${BOWHOLD_PCH_HEADERS}
+            ${BOWHOLD_TEST_PCH_HEADERS} LIBS GTest::gtest GTest::gmock)
     endif()
     bowhold_targets_below(${PROJECT_SOURCE_DIR} targets)
     foreach(target ${targets})
