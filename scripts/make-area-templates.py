@@ -259,7 +259,8 @@ def mountains_props(rng, pal):
     return crags + peaks + pines + rocks
 
 
-# Per area: palette, sky and light, fog, props and the enemy rows. Colours are sRGB 0-1.
+# Per area: palette, props and the enemy rows. Colours are sRGB 0-1. The light, sky and fog are the
+# game scene's: the level flow restores them over whatever an area brings, so areas bring none.
 AREAS = {
     "Meadow": dict(
         seed=11, enemies=MEADOW_ENEMIES, props=meadow_props,
@@ -268,50 +269,23 @@ AREAS = {
                      leavesLight=(0.40, 0.62, 0.26), wood=(0.55, 0.40, 0.25), rock=(0.60, 0.60, 0.57),
                      rockDark=(0.50, 0.50, 0.48), hill=(0.42, 0.60, 0.30), flowerA=(0.98, 0.92, 0.45),
                      flowerB=(0.97, 0.97, 0.95), flowerC=(0.72, 0.55, 0.90),
-                     hay=(0.86, 0.74, 0.42)),
-        sky=((0.30, 0.55, 0.88), (0.84, 0.90, 0.95), (0.45, 0.52, 0.36), 0.55),
-        ambient=((0.55, 0.65, 0.80), (0.50, 0.52, 0.46), (0.32, 0.30, 0.22)),
-        sun=((1.0, 0.95, 0.84), 1.15, [48, -35, 0]), fog=((0.80, 0.87, 0.94), 45, 140)),
+                     hay=(0.86, 0.74, 0.42))),
     "Forest": dict(
         seed=23, enemies=FOREST_ENEMIES, props=forest_props,
         palette=dict(ground=(0.33, 0.45, 0.24), road=(0.55, 0.45, 0.32), castleGround=(0.47, 0.45, 0.38),
                      trunk=(0.35, 0.24, 0.16), leaves=(0.18, 0.38, 0.17), leavesLight=(0.27, 0.47, 0.19),
                      needles=(0.13, 0.31, 0.19), rock=(0.52, 0.53, 0.50), rockDark=(0.40, 0.42, 0.40),
-                     grass=(0.22, 0.40, 0.16)),
-        sky=((0.38, 0.56, 0.74), (0.78, 0.84, 0.80), (0.30, 0.36, 0.26), 0.6),
-        ambient=((0.48, 0.58, 0.62), (0.40, 0.46, 0.38), (0.24, 0.26, 0.18)),
-        sun=((1.0, 0.91, 0.74), 1.05, [38, -50, 0]), fog=((0.66, 0.75, 0.70), 30, 105)),
+                     grass=(0.22, 0.40, 0.16))),
     "Mountains": dict(
         seed=37, enemies=MOUNTAINS_ENEMIES, props=mountains_props,
         palette=dict(ground=(0.90, 0.91, 0.93), road=(0.60, 0.54, 0.48), castleGround=(0.66, 0.64, 0.62),
                      trunk=(0.32, 0.24, 0.18), needles=(0.14, 0.30, 0.24), snowCap=(0.95, 0.97, 1.0),
-                     rock=(0.50, 0.52, 0.56), rockDark=(0.38, 0.40, 0.45), cliff=(0.55, 0.57, 0.62)),
-        sky=((0.36, 0.55, 0.82), (0.88, 0.92, 0.97), (0.70, 0.72, 0.76), 0.5),
-        ambient=((0.60, 0.66, 0.78), (0.60, 0.62, 0.64), (0.55, 0.54, 0.52)),
-        sun=((1.0, 0.97, 0.92), 1.0, [32, -28, 0]), fog=((0.86, 0.90, 0.96), 35, 120)),
+                     rock=(0.50, 0.52, 0.56), rockDark=(0.38, 0.40, 0.45), cliff=(0.55, 0.57, 0.62))),
 }
 
 
 def palette(area, spec):
     return {k: material("%s%s" % (area, k[0].upper() + k[1:]), v) for k, v in spec["palette"].items()}
-
-
-def environment(area, spec):
-    sky, horizon, below, exponent = spec["sky"]
-    amb_sky, amb_eq, amb_ground = spec["ambient"]
-    sun_color, intensity, sun_rotation = spec["sun"]
-    fog_color, fog_start, fog_end = spec["fog"]
-    settings = component("RenderSettings", **{
-        "skybox": {"name": area + "Sky", "colors": [
-            {"name": "_SkyColor", "value": color(sky)}, {"name": "_HorizonColor", "value": color(horizon)},
-            {"name": "_GroundColor", "value": color(below)}], "floats": [{"name": "_Exponent", "value": exponent}]},
-        "sun": ref("sun"), "ambientMode": "Trilight", "ambientSkyColor": color(amb_sky),
-        "ambientEquatorColor": color(amb_eq), "ambientGroundColor": color(amb_ground),
-        "fog": True, "fogMode": "Linear", "fogColor": color(fog_color),
-        "fogStartDistance": fog_start, "fogEndDistance": fog_end})
-    return [{"name": "Environment", "components": [settings]},
-            {"name": "Sun", "id": "sun", "rotation": sun_rotation, "components": [
-                component("Light", color=color(sun_color), intensity=intensity, shadows="Hard", shadowStrength=0.65)]}]
 
 
 def terrain(pal):
@@ -391,7 +365,7 @@ def area_template(area, spec, known, left_out):
     game = {role: game_component(role, area, known, left_out) for role in GAME_COMPONENTS}
     attach(site, game["castleBuilder"], game["castleBuilderAnimator"])
     attach(enemy_group, game["enemiesParent"], game["enemyWavesLayout"])
-    root = {"name": area, "children": environment(area, spec) + [
+    root = {"name": area, "children": [
         terrain(pal), site, enemy_group, group("Props", spec["props"](rng, pal)), cameras()]}
     attach(root, game["area"], game["levelView"])
     return root
@@ -444,12 +418,16 @@ def look_scene(area, template, view):
     position, target, fov = CAMERAS[view]
     camera = {"name": "Main Camera", "position": position, "rotation": look_rotation(position, target),
               "components": [component("Camera", fieldOfView=fov, farClip=400,
-                                       backgroundColor=template_fog(template))]}
-    return {"objects": [without_level_flow(template), context, castle, wall, archers, test, camera]}
+                                       backgroundColor=game_fog())]}
+    return {"objects": GAME_LIGHT + [without_level_flow(template), context, castle, wall, archers, test, camera]}
 
 
-def template_fog(template):
-    return find(template, "Environment")["components"][0]["fields"]["fogColor"]
+# The game scene's environment and sun, so a look-at scene is lit as the area is in play.
+GAME_LIGHT = [o for o in load("Scenes/Game")["objects"] if o["name"] in ("Environment", "Sun")]
+
+
+def game_fog():
+    return GAME_LIGHT[0]["components"][0]["fields"]["fogColor"]
 
 
 def main():

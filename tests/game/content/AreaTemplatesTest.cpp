@@ -145,16 +145,15 @@ TEST_F(AreaTemplatesTest, EnemiesStandOnTheFieldFacingTheCastleAsKnownUnitTypes)
     }
 }
 
-TEST_F(AreaTemplatesTest, EachAreaHasItsOwnLightAndItsCamerasWaitSwitchedOff) {
+TEST_F(AreaTemplatesTest, AreasBringNoLightOfTheirOwnAndTheirCamerasWaitSwitchedOff) {
     std::set<std::vector<float>> grounds;
     for (const char* id : kAreas) {
         SCOPED_TRACE(id);
         GameObject& root = Build(id);
-        auto* settings = One<engine::RenderSettings>(root);
-        ASSERT_NE(settings, nullptr);
-        ASSERT_TRUE(settings->sun.IsAlive()) << "the sun is the area's own light";
-        EXPECT_EQ(&settings->sun->GetGameObject(), &One<engine::Light>(root)->GetGameObject());
-        EXPECT_TRUE(settings->fog);
+        // The level flow restores the game scene's environment after placing an area, so an
+        // area's own would only show for the frame between the two.
+        EXPECT_TRUE(All<engine::RenderSettings>(root).empty());
+        EXPECT_TRUE(All<engine::Light>(root).empty());
         for (const char* name : {"HomeCamera", "GameCamera", "PreviewCamera", "EndCamera"}) {
             GameObject* camera = Named(root, name);
             ASSERT_NE(camera, nullptr) << name;
