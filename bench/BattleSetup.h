@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
 #include "framework/corvane/core/Registration.h"
+#include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
@@ -19,7 +20,7 @@ namespace bench {
 inline constexpr const char* kEnemyTypes[] = {"EnemyMelee", "EnemyShield", "EnemyMelee",
                                               "EnemyHeavy", "EnemyArcher"};
 
-/// Registers every component a unit or arrow template and the test battle name, once.
+/// Registers every component a unit, arrow or castle template and the test battle name, once.
 inline void RegisterBattleComponents() {
     static bool registered = false;
     if (registered)
@@ -37,6 +38,7 @@ inline void RegisterBattleComponents() {
     game::bowhold::RegisterUnitViewComponents();
     game::bowhold::RegisterEffectComponents();
     game::bowhold::RegisterTestBattleComponents();
+    game::bowhold::RegisterCastleComponents();
 }
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleSetup.h"
@@ -20,6 +21,10 @@
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/castle/Castle.h"
+#include "game/bowhold/castle/CastleAssembly.h"
+#include "game/bowhold/castle/CastleDefence.h"
+#include "game/bowhold/castle/CastleStructureSettings.h"
 #include "game/bowhold/targets/AttackTarget.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/testbattle/TestBattleInstaller.h"
@@ -36,9 +41,12 @@ namespace {
 constexpr int kFiles = 20;
 constexpr float kSpacing = 1.6f;
 constexpr float kFront = 8.0f;
-/// Where the bare scene's bodies stop: the melee units' reach short of the wall.
-constexpr float kStopX = 1.5f;
+/// Where the bare scene's bodies stop: the melee units' reach short of the castle's front.
+constexpr float kStopX = -2.5f;
 constexpr float kWalkSpeed = 1.7f;
+/// Where the castle is built (its parent's x), and the archers on it.
+constexpr float kCastleX = -4.0f;
+constexpr int32_t kArchers = 8;
 
 engine::Vec3 RankPosition(int i) {
     return {kFront + kSpacing * float(i / kFiles), 0,
@@ -52,9 +60,8 @@ struct FixedLevel : game::bowhold::ILevelViewProvider {
 };
 
 /// The level's battle as the game runs it: the enemies parent spawns `n` enemies of the real
-/// templates, the director gives them their targets ten times a second, and they march on a
-/// wall of 40 m at x = 0 (standing in for the castle) and strike it; physics steps every 0.02 s
-/// of the 1/60 s frames.
+/// templates, the director gives them their targets ten times a second, and they march on the
+/// shipped castle and strike it; physics steps every 0.02 s of the 1/60 s frames.
 class Battle {
 public:
     explicit Battle(int n) : engine_(bench::ManualOptions()), physics_(engine_) {
@@ -80,12 +87,24 @@ public:
     ~Battle() { director_->Dispose(); }
 
     size_t Units() const { return enemies_->Units().size(); }
+    /// Where the enemies strike the castle.
+    float CastleFront() const { return wallTarget_->Position().x; }
     void Frames(int count) { engine_.Advance(1.0 / 60.0, count); }
     /// Every rigid body of the battle (the units' bodies and parts).
     std::vector<engine::Rigidbody*> Bodies() const {
         std::vector<engine::Rigidbody*> out;
         for (auto* unit : enemies_->GetGameObject().GetComponentsInChildren<engine::Rigidbody>())
             out.push_back(unit);
+        return out;
+    }
+
+    /// The castle's box colliders as world centres and half sizes (rotations left out).
+    std::vector<std::pair<engine::Vec3, engine::Vec3>> CastleBoxes() const {
+        std::vector<std::pair<engine::Vec3, engine::Vec3>> out;
+        for (auto* box : castle_->GetGameObject().GetComponentsInChildren<engine::BoxCollider>()) {
+            const engine::Transform& t = box->GetTransform();
+            out.emplace_back(t.TransformPoint(box->center), box->size * t.LossyScale() * 0.5f);
+        }
         return out;
     }
 
@@ -105,21 +124,25 @@ private:
                                                                           routines);
     }
 
+    /// The ground and the castle of every section with `kArchers` archers; its wall target
+    /// stands where the castle's front meets the enemies' line, as the level flow puts it.
     void BuildField(engine::World& world) {
         engine::GameObject* ground = world.CreateObject("Ground");
         auto* floor = ground->AddComponent<engine::BoxCollider>();
         floor->center = {0, -0.5f, 0};
         floor->size = {200, 1, 200};
-        engine::GameObject* wall = world.CreateObject("Wall");
-        wall->SetActive(false);
-        wall->GetTransform().SetPosition({0, 1.5f, 0});
-        wall->AddComponent<talvo::damage::DamageHandler>()->maxHealth = 100000000;
-        auto* receiver = wall->AddComponent<talvo::damage::AttackReceiver>();
-        wall->AddComponent<game::bowhold::UnitDefence>();
-        wall->AddComponent<engine::BoxCollider>()->size = {1, 3, 40};
-        wall->SetActive(true);
+        engine::GameObject* site = world.CreateObject("CastleSite");
+        site->GetTransform().SetPosition({kCastleX, 0, 0});
+        auto settings = engine::Resources::LoadSettings<game::bowhold::CastleStructureSettings>(
+            game::bowhold::CastleStructureSettings::Path);
+        castle_ = &game::bowhold::castleassembly::BuildCastle(
+            container_, *settings, &site->GetTransform(),
+            int32_t(settings->orderedCastleSections.size()), kArchers);
+        // The assault must go on for the whole measurement: a pool no battle here empties.
+        castle_->Defence->damageHandler->SetMaxHealth(100000000, true);
+        const engine::Vec3 front = castle_->Defence->CurrentBounds().ClosestPoint({kFront, 0, 0});
         wallTarget_ = std::make_unique<game::bowhold::AttackTarget>(
-            receiver, game::bowhold::TargetOwner::Player, engine::Vec3{0, 0, 0});
+            castle_->Defence->Receiver(), game::bowhold::TargetOwner::Player, front);
         container_.Resolve<game::bowhold::TargetsProvider>()->Add(*wallTarget_);
     }
 
@@ -148,6 +171,7 @@ private:
     std::shared_ptr<FixedLevel> levels_ = std::make_shared<FixedLevel>();
     std::shared_ptr<corvane::core::IFrameRoutineProvider> routines_;
     std::shared_ptr<game::bowhold::BattlefieldDirector> director_;
+    game::bowhold::Castle* castle_ = nullptr;
     std::unique_ptr<game::bowhold::AttackTarget> wallTarget_;
     game::bowhold::EnemiesParent* enemies_ = nullptr;
 };
@@ -162,6 +186,7 @@ void RunBattle(benchmark::State& state, double warmUp) {
         return;
     }
     state.counters["bodies"] = double(battle.Bodies().size());
+    state.counters["front_x"] = battle.CastleFront();
     for (auto _ : state)
         battle.Frames(1);
     state.SetItemsProcessed(state.iterations() * n);
@@ -171,23 +196,29 @@ void RunBattle(benchmark::State& state, double warmUp) {
 void BM_BattleMarching(benchmark::State& state) {
     RunBattle(state, 0.0);
 }
-BENCHMARK(BM_BattleMarching)->Arg(100)->Arg(400)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleMarching)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(400)
+    ->Iterations(240)
+    ->Unit(benchmark::kMicrosecond);
 
 /// Frames of the assault: every enemy stands at the wall striking it.
 void BM_BattleAttacking(benchmark::State& state) {
-    RunBattle(state, 30.0);
+    RunBattle(state, 40.0);
 }
 BENCHMARK(BM_BattleAttacking)->Arg(100)->Arg(400)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-/// The same bodies straight on Bullet, as kinematic boxes where the battle's bodies stand,
-/// marching at walking pace until their reach short of the wall, one step per frame: the floor
-/// of what a battle frame can cost in physics alone.
+/// The same bodies straight on Bullet: the castle's boxes static, the units' bodies kinematic
+/// boxes where they stand, marching at walking pace until their reach short of the castle, one
+/// step per frame: the floor of what a battle frame can cost in physics alone.
 class BareBattle {
 public:
     explicit BareBattle(int n) {
         scene_.AddBox({0, -0.5f, 0}, {100, 0.5f, 100}, 0);
-        scene_.AddBox({0, 1.5f, 0}, {0.5f, 1.5f, 20}, 0);
         Battle battle(n);
+        for (const auto& [centre, half] : battle.CastleBoxes())
+            scene_.AddBox(centre, half, 0);
         for (engine::Rigidbody* body : battle.Bodies()) {
             const engine::Vec3 p = body->GetTransform().Position();
             const int id = scene_.AddBox(p, {0.12f, 0.2f, 0.12f}, 0);

@@ -26,9 +26,12 @@ shift 2
 
 export CCACHE_BASEDIR="$root"
 if [ ! -f "$build/build.ninja" ]; then
+    # -O1 with line tables: the sanitizers' usual level, and all their reports need; full
+    # debug information and -O2 only made the build slower.
     CXX="${BOWHOLD_FUZZ_CXX:-clang++-14}" cmake -S "$root" -B "$build" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOWHOLD_FUZZ=ON -DBOWHOLD_TESTS=OFF \
-        -DBOWHOLD_BENCH=OFF > /dev/null
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DBOWHOLD_FUZZ=ON \
+        -DBOWHOLD_TESTS=OFF -DBOWHOLD_BENCH=OFF > /dev/null
 fi
 cmake --build "$build" -j "${BOWHOLD_FUZZ_JOBS:-$(nproc)}" --target "fuzz_$target" | tail -n 1
 

@@ -3,8 +3,8 @@
 assets/Scenes/Area_<AreaId>.json (the area with a castle and its enemies marching on it):
     bowhold --scene Area_Meadow --frames 600 --screenshot meadow.png
 An area is laid out along x: the castle site at x = 0 (the castle extends towards -x), the road
-running from the enemies' row at x = 42..58 to the castle, props off the road (|z| > 6) so nothing
-stands between the game camera at -z and the field. Props are static boxes, cylinders and a few
+running from the enemies' ranks (x = 42 onwards) to the castle, props off the road and the castle's
+yard (|z| > 6.5) so nothing stands between the game camera at -z and the battle. Props are static boxes, cylinders and a few
 spheres with no physics; only the ground has a collider. Scatter is seeded per area, so a re-run
 writes the same files."""
 import argparse
@@ -35,7 +35,8 @@ ENEMIES_AT = [42, 0, 0]
 # The shooting line the castle builder moves to the castle's front: the near and far ends of the
 # field the shooting box slides over.
 SHOOTING_LINE = ([6, 0, 0], [56, 0, 0])
-FIELD_HALF_WIDTH = 6.0
+# The road is as wide as the castle is deep (its blocks span z = -5 .. 5); props keep 1.5 m off it.
+ROAD_HALF_WIDTH = 5.0
 
 # Virtual cameras the cameras controller switches between, as (position, look-at point, vertical
 # field of view): home frames the castle, preview looks over the enemies' row, game stands behind
@@ -43,7 +44,7 @@ FIELD_HALF_WIDTH = 6.0
 CAMERAS = {
     "HomeCamera": ([7, 7, -21], [-3, 2.5, 0], 45),
     "PreviewCamera": ([40, 7, -19], [48, 1, 0], 50),
-    "GameCamera": ([9, 8.5, -25], [15, 2.2, 0], 50),
+    "GameCamera": ([6, 9.5, -28], [13, 3.2, 0], 50),
     "EndCamera": ([20, 11, -33], [22, 2.5, 2], 45),
 }
 
@@ -151,7 +152,7 @@ def grass(rng, pal, x, z):
 
 
 def flowers(rng, pal, x, z):
-    """A patch of blossoms of one colour on short stems."""
+    """A patch of blossoms of one colour, just above the grass."""
     mat = pal[rng.choice(["flowerA", "flowerB", "flowerC"])]
     heads = []
     for _ in range(6):
@@ -210,14 +211,14 @@ def scatter(rng, count, xs, zs, make):
     return made
 
 
-# The castle's yard (the castle stands on it) and the field the enemies march over, as
-# (x0, x1, z0, z1).
-KEEP_CLEAR = [(-14, 4, -8, 8), (-2, 66, -FIELD_HALF_WIDTH - 0.5, FIELD_HALF_WIDTH + 0.5)]
+# The castle's yard (a castle of six 4 m sections reaches x = -24, its blocks z = -5.9 .. 5) and
+# the field the enemies march over, as (x0, x1, z0, z1).
+KEEP_CLEAR = [(-30, 4, -8, 8), (-2, 66, -ROAD_HALF_WIDTH - 1.5, ROAD_HALF_WIDTH + 1.5)]
 
 
 def meadow_props(rng, pal):
     props = [tree(rng, pal, x, z, s) for x, z, s in
-             [(-16, 9, 1.1), (12, 11, 0.9), (27, 13, 1.2), (38, 10, 1.0), (64, 12, 1.1), (71, 8, 0.9), (-20, -9, 0.8)]]
+             [(-16, 9, 1.1), (12, 11, 0.9), (27, 13, 1.2), (38, 10, 1.0), (64, 12, 1.1), (71, 8, 0.9)]]
     props += scatter(rng, 12, (-25, 90), (14, 32), lambda r, x, z: tree(r, pal, x, z, r.uniform(0.9, 1.3)))
     props += [hay_bale(pal, x, z, yaw) for x, z, yaw in [(20, 9.5, 10), (22.5, 10.5, 70), (50, 11, -20), (-10, -10, 40)]]
     props += [fence(pal, 6, 30, -6.8), fence(pal, 8, 26, 6.8)]
@@ -233,7 +234,8 @@ def forest_props(rng, pal):
     back = scatter(rng, 52, (-26, 85), (7.5, 30), lambda r, x, z: tree(r, pal, x, z, r.uniform(1.0, 1.5))
                    if r.random() < 0.55 else pine(r, pal, x, z, r.uniform(1.0, 1.4)))
     far = scatter(rng, 10, (64, 90), (-12, 8), lambda r, x, z: pine(r, pal, x, z, r.uniform(1.1, 1.5)))
-    front = [pine(rng, pal, x, z, 0.9) for x, z in [(-22, -10), (34, -13), (68, -12)]]
+    # Tall trees on the camera's side stand only where they hide neither the castle nor the road.
+    front = [pine(rng, pal, x, z, 0.9) for x, z in [(34, -13), (68, -12)]]
     ridges = [peak(pal, x, z, s, yaw, "needles", None) for x, z, s, yaw in
               [(-20, 60, 26, 5), (15, 70, 34, -6), (50, 62, 28, 8), (85, 72, 36, -4), (115, 60, 26, 6)]]
     low = scatter(rng, 26, (-20, 70), (-14, -7), lambda r, x, z: stump(r, pal, x, z) if r.random() < 0.3
@@ -257,7 +259,8 @@ def mountains_props(rng, pal):
     return crags + peaks + pines + rocks
 
 
-# Per area: palette, sky and light, fog, props and the enemy rows. Colours are sRGB 0-1.
+# Per area: palette, props and the enemy rows. Colours are sRGB 0-1. The light, sky and fog are the
+# game scene's: the level flow restores them over whatever an area brings, so areas bring none.
 AREAS = {
     "Meadow": dict(
         seed=11, enemies=MEADOW_ENEMIES, props=meadow_props,
@@ -266,50 +269,23 @@ AREAS = {
                      leavesLight=(0.40, 0.62, 0.26), wood=(0.55, 0.40, 0.25), rock=(0.60, 0.60, 0.57),
                      rockDark=(0.50, 0.50, 0.48), hill=(0.42, 0.60, 0.30), flowerA=(0.98, 0.92, 0.45),
                      flowerB=(0.97, 0.97, 0.95), flowerC=(0.72, 0.55, 0.90),
-                     hay=(0.86, 0.74, 0.42)),
-        sky=((0.30, 0.55, 0.88), (0.84, 0.90, 0.95), (0.45, 0.52, 0.36), 0.55),
-        ambient=((0.55, 0.65, 0.80), (0.50, 0.52, 0.46), (0.32, 0.30, 0.22)),
-        sun=((1.0, 0.95, 0.84), 1.15, [48, -35, 0]), fog=((0.80, 0.87, 0.94), 45, 140)),
+                     hay=(0.86, 0.74, 0.42))),
     "Forest": dict(
         seed=23, enemies=FOREST_ENEMIES, props=forest_props,
         palette=dict(ground=(0.33, 0.45, 0.24), road=(0.55, 0.45, 0.32), castleGround=(0.47, 0.45, 0.38),
                      trunk=(0.35, 0.24, 0.16), leaves=(0.18, 0.38, 0.17), leavesLight=(0.27, 0.47, 0.19),
                      needles=(0.13, 0.31, 0.19), rock=(0.52, 0.53, 0.50), rockDark=(0.40, 0.42, 0.40),
-                     grass=(0.22, 0.40, 0.16)),
-        sky=((0.38, 0.56, 0.74), (0.78, 0.84, 0.80), (0.30, 0.36, 0.26), 0.6),
-        ambient=((0.48, 0.58, 0.62), (0.40, 0.46, 0.38), (0.24, 0.26, 0.18)),
-        sun=((1.0, 0.91, 0.74), 1.05, [38, -50, 0]), fog=((0.66, 0.75, 0.70), 30, 105)),
+                     grass=(0.22, 0.40, 0.16))),
     "Mountains": dict(
         seed=37, enemies=MOUNTAINS_ENEMIES, props=mountains_props,
         palette=dict(ground=(0.90, 0.91, 0.93), road=(0.60, 0.54, 0.48), castleGround=(0.66, 0.64, 0.62),
                      trunk=(0.32, 0.24, 0.18), needles=(0.14, 0.30, 0.24), snowCap=(0.95, 0.97, 1.0),
-                     rock=(0.50, 0.52, 0.56), rockDark=(0.38, 0.40, 0.45), cliff=(0.55, 0.57, 0.62)),
-        sky=((0.36, 0.55, 0.82), (0.88, 0.92, 0.97), (0.70, 0.72, 0.76), 0.5),
-        ambient=((0.60, 0.66, 0.78), (0.60, 0.62, 0.64), (0.55, 0.54, 0.52)),
-        sun=((1.0, 0.97, 0.92), 1.0, [32, -28, 0]), fog=((0.86, 0.90, 0.96), 35, 120)),
+                     rock=(0.50, 0.52, 0.56), rockDark=(0.38, 0.40, 0.45), cliff=(0.55, 0.57, 0.62))),
 }
 
 
 def palette(area, spec):
     return {k: material("%s%s" % (area, k[0].upper() + k[1:]), v) for k, v in spec["palette"].items()}
-
-
-def environment(area, spec):
-    sky, horizon, below, exponent = spec["sky"]
-    amb_sky, amb_eq, amb_ground = spec["ambient"]
-    sun_color, intensity, sun_rotation = spec["sun"]
-    fog_color, fog_start, fog_end = spec["fog"]
-    settings = component("RenderSettings", **{
-        "skybox": {"name": area + "Sky", "colors": [
-            {"name": "_SkyColor", "value": color(sky)}, {"name": "_HorizonColor", "value": color(horizon)},
-            {"name": "_GroundColor", "value": color(below)}], "floats": [{"name": "_Exponent", "value": exponent}]},
-        "sun": ref("sun"), "ambientMode": "Trilight", "ambientSkyColor": color(amb_sky),
-        "ambientEquatorColor": color(amb_eq), "ambientGroundColor": color(amb_ground),
-        "fog": True, "fogMode": "Linear", "fogColor": color(fog_color),
-        "fogStartDistance": fog_start, "fogEndDistance": fog_end})
-    return [{"name": "Environment", "components": [settings]},
-            {"name": "Sun", "id": "sun", "rotation": sun_rotation, "components": [
-                component("Light", color=color(sun_color), intensity=intensity, shadows="Hard", shadowStrength=0.65)]}]
 
 
 def terrain(pal):
@@ -319,8 +295,8 @@ def terrain(pal):
         {"name": "Ground", "position": [30, 0, 10], "scale": [24, 1, 12], "components": [
             component("MeshRenderer", mesh="Plane", castShadows=False, materials=[pal["ground"]]),
             component("BoxCollider", center=[0, -0.5, 0], size=[240, 1, 120])]},
-        shape("Road", "Box", pal["road"], [33, 0.01, 0], [66, 0.02, 2 * FIELD_HALF_WIDTH - 2], shadows=False),
-        shape("CastleYard", "Box", pal["castleGround"], [-5, 0.015, 0], [18, 0.02, 14], shadows=False),
+        shape("Road", "Box", pal["road"], [33, 0.01, 0], [66, 0.02, 2 * ROAD_HALF_WIDTH], shadows=False),
+        shape("CastleYard", "Box", pal["castleGround"], [-12, 0.015, 0], [30, 0.02, 14], shadows=False),
     ])
 
 
@@ -389,7 +365,7 @@ def area_template(area, spec, known, left_out):
     game = {role: game_component(role, area, known, left_out) for role in GAME_COMPONENTS}
     attach(site, game["castleBuilder"], game["castleBuilderAnimator"])
     attach(enemy_group, game["enemiesParent"], game["enemyWavesLayout"])
-    root = {"name": area, "children": environment(area, spec) + [
+    root = {"name": area, "children": [
         terrain(pal), site, enemy_group, group("Props", spec["props"](rng, pal)), cameras()]}
     attach(root, game["area"], game["levelView"])
     return root
@@ -404,7 +380,13 @@ def write(path, tree, header):
 # archers, and the test battle sending the area's enemies against the wall. ---
 
 LEVEL_FLOW_TYPES = {kind for kind, _ in GAME_COMPONENTS.values()}
-BATTLE_PARTS = ["SceneContext", "Wall", "Rampart", "Archers", "TestBattle"]
+BATTLE_PARTS = ["SceneContext", "Wall", "Archers", "TestBattle"]
+# The castle a first level builds (two sections, the gatehouse in front) with the test battle's
+# archers on the gatehouse's walkway (7.5 m up, its four archer slots), so they loose volleys.
+SHOWN_SECTIONS = 2
+ARCHERS_AT = [[-2.7, 7.5, -3.3], [-1.3, 7.5, -1.1], [-2.7, 7.5, 1.1], [-1.3, 7.5, 3.3]]
+# The player's arrows pass the castle's own blocks (layer 15), as in the game.
+ARROWS_PAST_CASTLE = {"a": 10, "b": 15}
 
 
 def without_level_flow(tree):
@@ -420,18 +402,32 @@ def without_level_flow(tree):
 
 def look_scene(area, template, view):
     battle = {o["name"]: o for o in load("Scenes/Units")["objects"]}
-    parts = [copy.deepcopy(battle[name]) for name in BATTLE_PARTS]
-    test = parts[-1]["components"][0]["fields"]
-    test["enemies"] = ref("spawner")
+    context, wall, archers, test = (copy.deepcopy(battle[name]) for name in BATTLE_PARTS)
+    # The wall stays as the enemies' target, unseen, just before the castle's front face.
+    wall["position"] = [0.6, 1.5, 0]
+    del wall["children"]
+    for placeholder, at in zip(archers["children"], ARCHERS_AT):
+        placeholder["position"] = at
+    fields = test["components"][0]["fields"]
+    fields["enemies"] = ref("spawner")
+    fields["separateLayers"].append(ARROWS_PAST_CASTLE)
+    # Plain arrows only: burnt or frozen enemies would lose the red that tells them apart.
+    fields["volleyArrows"] = ["Default"]
+    castle = {"name": "Castle", "components": [component(
+        "CastleShowcase", castles=[{"site": ref("castleParent"), "sections": SHOWN_SECTIONS, "units": 0}])]}
     position, target, fov = CAMERAS[view]
     camera = {"name": "Main Camera", "position": position, "rotation": look_rotation(position, target),
               "components": [component("Camera", fieldOfView=fov, farClip=400,
-                                       backgroundColor=template_fog(template))]}
-    return {"objects": [without_level_flow(template)] + parts + [camera]}
+                                       backgroundColor=game_fog())]}
+    return {"objects": GAME_LIGHT + [without_level_flow(template), context, castle, wall, archers, test, camera]}
 
 
-def template_fog(template):
-    return find(template, "Environment")["components"][0]["fields"]["fogColor"]
+# The game scene's environment and sun, so a look-at scene is lit as the area is in play.
+GAME_LIGHT = [o for o in load("Scenes/Game")["objects"] if o["name"] in ("Environment", "Sun")]
+
+
+def game_fog():
+    return GAME_LIGHT[0]["components"][0]["fields"]["fogColor"]
 
 
 def main():
@@ -449,8 +445,8 @@ def main():
         scene = look_scene(area, template, args.view)
         body = ",\n".join(dump(o, 8) for o in scene["objects"])
         (ASSETS / "Scenes" / ("Area_%s.json" % area)).write_text(
-            "// Generated by scripts/make-area-templates.py: the %s area with the test battle's wall and\n"
-            "// archers, its enemies marching on them. `bowhold --scene Area_%s --frames 600`.\n"
+            "// Generated by scripts/make-area-templates.py: the %s area with a first level's castle and\n"
+            "// the test battle's archers on it, its enemies marching on them. `bowhold --scene Area_%s --frames 600`.\n"
             '{\n    "objects": [\n%s\n    ]\n}\n' % (area, area, body))
     if left_out:
         print("left out, not registered yet: " + ", ".join(sorted(left_out)))

@@ -119,6 +119,21 @@ struct JointLink {
 
 namespace {
 
+/// Keeps out of the step the pairs of two bodies that cannot move (static colliders, kinematic
+/// bodies, triggers): nothing responds to their contacts, and triggers and queries make their
+/// own tests. A wall of touching blocks would otherwise cost a box-box test per touching pair
+/// in every step.
+struct MovingPairsOnly : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+            (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+            return false;
+        const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
+        return !first->isStaticOrKinematicObject() || !second->isStaticOrKinematicObject();
+    }
+};
+
 /// The collider whose shape a contact or query reached: the nearest shape up the wrapper chain
 /// that belongs to a collider (a compound's child, a mesh above its triangle).
 Collider* ColliderOf(const btCollisionObjectWrapper* wrapper) {
@@ -224,6 +239,7 @@ Quat JointBasis(const CharacterJoint& joint) {
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    MovingPairsOnly movingPairsOnly;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -246,6 +262,7 @@ struct PhysicsWorld::Impl {
     Impl() {
         std::fill(std::begin(layerMasks), std::end(layerMasks), kAllLayers);
         world.setGravity({0, -9.81f, 0});
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&movingPairsOnly);
     }
     ~Impl() {
         for (auto& [joint, link] : joints) {

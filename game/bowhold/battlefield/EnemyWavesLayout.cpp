@@ -15,6 +15,13 @@
 
 namespace game::bowhold {
 
+namespace {
+
+/// Turned about y so that a unit's forward (+z) points at the castle's end of the field (-x).
+const engine::Vec3 kFacingCastle{0.0f, -90.0f, 0.0f};
+
+}  // namespace
+
 void EnemyWavesLayout::Inject(std::shared_ptr<levelbased::ILevelProvider> levelProvider,
                               std::shared_ptr<IUnitFactory> unitFactory) {
     levelProvider_ = std::move(levelProvider);
@@ -97,6 +104,7 @@ UnitPlaceholder* EnemyWavesLayout::MakePlaceholder(const std::string& unitType,
     engine::GameObject* object = GetGameObject().GetWorld().CreateObject(
         unitType + " " + std::to_string(made_.size()), &GetTransform());
     object->GetTransform().SetLocalPosition(position);
+    object->GetTransform().SetLocalRotation(engine::EulerDeg(kFacingCastle));
     auto* placeholder = object->AddComponent<UnitPlaceholder>();
     placeholder->unitType = unitType;
     placeholder->Inject(unitFactory_);

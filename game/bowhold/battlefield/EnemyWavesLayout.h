@@ -22,8 +22,8 @@ struct LevelWaves;
 /// Sits next to `EnemiesParent` and, before the enemies spawn, lays out the placeholders of the
 /// current level's groups (from the waves asset) under its own transform: the first group's
 /// front line at the origin, lines across the field along z centred on it, later groups
-/// further along +x, away from the castle. A level without an entry keeps the area's own
-/// placeholders.
+/// further along +x, away from the castle, every unit facing the castle (-x). A level without an
+/// entry keeps the area's own placeholders.
 class EnemyWavesLayout : public engine::Component {
 public:
     /// Resource path of the `EnemyWaves` asset. Default "Settings/EnemyWaves".

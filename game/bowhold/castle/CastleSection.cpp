@@ -18,6 +18,8 @@ std::vector<Unit*> CastleSection::AddUnits(int32_t amount) {
                                     "' cannot take " + std::to_string(amount) +
                                     " more units: it has " +
                                     std::to_string(AvailableUnitsAmount()) + " free slots");
+    if (amount == 0)
+        return {};
     std::vector<Unit*> units =
         unitsSpawner->Spawn(static_cast<size_t>(unitsCount_), static_cast<size_t>(amount));
     unitsCount_ += amount;

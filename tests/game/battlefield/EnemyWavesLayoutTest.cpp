@@ -111,6 +111,9 @@ TEST_F(EnemyWavesLayoutTest, GroupsAreLaidOutInLinesAcrossTheFieldOneBehindTheOt
         layout->LayOut(LevelWaves{"level", c.groups}, 3.0f, *spawner);
         EXPECT_EQ(Placeholders(), c.expected);
     }
+    for (const auto& placeholder : spawner->UnitPlaceholders)
+        EXPECT_LT(glm::length(placeholder->GetTransform().Forward() - Vec3{-1, 0, 0}), 1e-5f)
+            << "every unit faces the castle";
     Frame();
     // Each layout replaced the one before it.
     EXPECT_EQ(enemies->GetTransform().ChildCount(), 6u);

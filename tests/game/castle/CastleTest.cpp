@@ -86,6 +86,11 @@ TEST_F(CastleTest, ASectionRefusesMoreUnitsThanItsFreeSlotsAndSpawnsNone) {
     EXPECT_EQ(units->created, before);
     EXPECT_EQ(section.UnitsCount(), 1);
     EXPECT_THROW(section.AddUnits(-1), std::invalid_argument);
+
+    auto* bare = world.CreateObject("Bare")->AddComponent<CastleSection>();
+    EXPECT_EQ(bare->UnitsCapacity(), 0);
+    EXPECT_TRUE(bare->AddUnits(0).empty());
+    EXPECT_THROW(bare->AddUnits(1), std::invalid_argument);
 }
 
 TEST_F(CastleTest, HealthIsTheSumOfTheSectionsAndOnlyTheEmptyingHitKills) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,80 +58,76 @@ TEST(CastleUpgradeSettingsTest, PricesUseTheLastEntryForHigherLevelsAndSumOverAR
     EXPECT_EQ(settings.SinglePriceOf(5), 250);
 }
 
-TEST(CastleUpgradeSettingsTest, BadValuesAreRefusedByFieldAndLeaveTheSettings) {
-    struct Case {
-        const char* json;
-        const char* message;
-    };
-    const Case cases[] = {
-        {R"({"upgradePrices": [0, -5]})", "field 'upgradePrices[1]': must not be negative, got -5"},
-        {R"({"upgradePrices": []})", "field 'upgradePrices': must not be empty"},
-        {R"({"UseMaxLevel": true, "MaxLevel": 1, "BaseLevel": 2})",
-         "field 'MaxLevel': must not be below BaseLevel (2) while UseMaxLevel is set, got 1"},
-        {R"({"sectionsAmountPerLevel": -1})",
-         "field 'sectionsAmountPerLevel': must not be negative"},
-        {R"({"BaseLevel": -1})", "field 'BaseLevel': must not be negative, got -1"},
-    };
-    for (const Case& c : cases) {
+struct BadCase {
+    const char* json;
+    const char* message;
+};
+
+/// Reads each case into a fresh T, expects it refused with its message, and hands the
+/// untouched settings to `check`.
+template <typename T, typename Check>
+void ExpectRefused(std::initializer_list<BadCase> cases, Check check) {
+    for (const BadCase& c : cases) {
         SCOPED_TRACE(c.json);
-        CastleSectionsUpgradeSettings settings;
+        T settings;
         try {
-            engine::ReadFields(settings, nlohmann::json::parse(c.json), "Upgrades.json");
+            engine::ReadFields(settings, nlohmann::json::parse(c.json), "Settings.json");
             ADD_FAILURE() << "accepted";
         } catch (const engine::ResourceError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        EXPECT_EQ(settings.upgradePrices, (std::vector<int32_t>{0, 0}));
-        EXPECT_EQ(settings.BaseLevel, 0);
+        check(settings);
     }
+}
+
+TEST(CastleUpgradeSettingsTest, BadValuesAreRefusedByFieldAndLeaveTheSettings) {
+    ExpectRefused<CastleSectionsUpgradeSettings>(
+        {
+            {R"({"upgradePrices": [0, -5]})",
+             "field 'upgradePrices[1]': must not be negative, got -5"},
+            {R"({"upgradePrices": []})", "field 'upgradePrices': must not be empty"},
+            {R"({"UseMaxLevel": true, "MaxLevel": 1, "BaseLevel": 2})",
+             "field 'MaxLevel': must not be below BaseLevel (2) while UseMaxLevel is set, got 1"},
+            {R"({"sectionsAmountPerLevel": -1})",
+             "field 'sectionsAmountPerLevel': must not be negative"},
+            {R"({"BaseLevel": -1})", "field 'BaseLevel': must not be negative, got -1"},
+        },
+        [](const CastleSectionsUpgradeSettings& settings) {
+            EXPECT_EQ(settings.upgradePrices, (std::vector<int32_t>{0, 0}));
+            EXPECT_EQ(settings.BaseLevel, 0);
+        });
+    ExpectRefused<CastleUnitsUpgradeSettings>(
+        {{R"({"baseUnitsAmount": -4})", "field 'baseUnitsAmount': must not be negative"}},
+        [](const CastleUnitsUpgradeSettings& settings) { EXPECT_EQ(settings.baseUnitsAmount, 4); });
 }
 
 TEST(CastleUpgradeSettingsTest, CastleAssetsNamingNoFileOrBadTimesAreRefused) {
     std::string previous = engine::Resources::Root();
     engine::Resources::SetRoot(BOWHOLD_TEST_ASSETS);
-    struct Case {
-        const char* json;
-        const char* message;
-    };
-    const Case structures[] = {
-        {R"({"castleTemplate": "Castle/Nowhere", "orderedCastleSections": ["Castle/SectionTwo"]})",
-         "field 'castleTemplate': names no file under the assets folder: 'Castle/Nowhere'"},
-        {R"({"castleTemplate": "Castle/Castle", "orderedCastleSections": []})",
-         "field 'orderedCastleSections': must not be empty"},
-        {R"({"castleTemplate": "Castle/Castle", "orderedCastleSections": ["Castle/SectionTwo", "Castle/Gone"]})",
-         "field 'orderedCastleSections[1]': names no file"},
-        {R"({"orderedCastleSections": ["Castle/SectionTwo"]})",
-         "field 'castleTemplate': must not be empty"},
-    };
-    for (const Case& c : structures) {
-        SCOPED_TRACE(c.json);
-        game::bowhold::CastleStructureSettings settings;
-        EXPECT_THROW(
-            try {
-                engine::ReadFields(settings, nlohmann::json::parse(c.json), "Structure.json");
-            } catch (const engine::ResourceError& e) {
-                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-                throw;
-            },
-            engine::ResourceError);
-        EXPECT_TRUE(settings.castleTemplate.empty());
-    }
-    const Case animations[] = {
-        {R"({"partAppearDuration": -0.5})", "field 'partAppearDuration': must not be negative"},
-        {R"({"unitAppearFX": "Effects/Nothing"})", "field 'unitAppearFX': names no file"},
-    };
-    for (const Case& c : animations) {
-        SCOPED_TRACE(c.json);
-        game::bowhold::CastleBuildingAnimations settings;
-        EXPECT_THROW(
-            try {
-                engine::ReadFields(settings, nlohmann::json::parse(c.json), "Animations.json");
-            } catch (const engine::ResourceError& e) {
-                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-                throw;
-            },
-            engine::ResourceError);
-    }
+    ExpectRefused<game::bowhold::CastleStructureSettings>(
+        {
+            {R"({"castleTemplate": "Castle/Nowhere", "orderedCastleSections": ["Castle/SectionTwo"]})",
+             "field 'castleTemplate': names no file under the assets folder: 'Castle/Nowhere'"},
+            {R"({"castleTemplate": "Castle/Castle", "orderedCastleSections": []})",
+             "field 'orderedCastleSections': must not be empty"},
+            {R"({"castleTemplate": "Castle/Castle", "orderedCastleSections": ["Castle/SectionTwo", "Castle/Gone"]})",
+             "field 'orderedCastleSections[1]': names no file"},
+            {R"({"orderedCastleSections": ["Castle/SectionTwo"]})",
+             "field 'castleTemplate': must not be empty"},
+        },
+        [](const game::bowhold::CastleStructureSettings& settings) {
+            EXPECT_TRUE(settings.castleTemplate.empty());
+            EXPECT_TRUE(settings.orderedCastleSections.empty());
+        });
+    ExpectRefused<game::bowhold::CastleBuildingAnimations>(
+        {
+            {R"({"partAppearDuration": -0.5})", "field 'partAppearDuration': must not be negative"},
+            {R"({"unitAppearFX": "Effects/Nothing"})", "field 'unitAppearFX': names no file"},
+        },
+        [](const game::bowhold::CastleBuildingAnimations& settings) {
+            EXPECT_EQ(settings.partAppearDuration, 0.5f);
+            EXPECT_TRUE(settings.unitAppearFX.empty());
+        });
     engine::Resources::SetRoot(previous);
 }
 

@@ -10,36 +10,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../engine/ManualEngine.h"
+#include "ShippedTemplates.h"
 #include "engine/animation/Registration.h"
-#include "engine/camera/CameraRegistration.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/LevelView.h"
-#include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/castle/CastleBuilder.h"
-#include "game/bowhold/castle/Registration.h"
-#include "game/bowhold/effects/Registration.h"
-#include "game/bowhold/units/Registration.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitProvider.h"
 #include "game/bowhold/units/UnitsSpawner.h"
-#include "game/bowhold/unitviews/Registration.h"
-#include "game/bowhold/weapons/Registration.h"
 #include "game/levelbased/levels/Area.h"
-#include "game/levelbased/levels/Registration.h"
-#include "gameplay/talvo/damage/Registration.h"
-#include "gameplay/talvo/player/Registration.h"
-#include "gameplay/talvo/statemachine/Registration.h"
 
 namespace {
 
@@ -48,38 +34,13 @@ using engine::GameObject;
 const char* const kAreas[] = {"Meadow", "Forest", "Mountains"};
 
 /// The shipped area templates, built detached (no lifecycle, nothing injected) and read back.
-class AreaTemplatesTest : public enginetest::ManualEngineTest {
+class AreaTemplatesTest : public contenttest::ShippedTemplatesTest {
 protected:
-    AreaTemplatesTest() {
-        previousRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        engine::RegisterPhysicsComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimationComponents();
-        engine::RegisterCameraComponents();
-        talvo::damage::RegisterDamageComponents();
-        talvo::statemachine::RegisterStateMachineComponents();
-        talvo::player::RegisterPlayerComponents();
-        game::bowhold::RegisterWeaponComponents();
-        game::bowhold::RegisterUnitComponents();
-        game::bowhold::RegisterUnitViewComponents();
-        game::bowhold::RegisterEffectComponents();
-        game::bowhold::RegisterCastleComponents();
-        game::bowhold::RegisterBattlefieldComponents();
-        game::levelbased::RegisterLevelComponents();
-    }
-    ~AreaTemplatesTest() override { engine::Resources::SetRoot(previousRoot_); }
-
     GameObject& Build(const std::string& areaId) {
         auto roots = engine::Resources::LoadTemplate("Areas/" + areaId)->Build(world);
         EXPECT_EQ(roots.size(), 1u) << "an area is one object tree";
-        built_.push_back(std::move(roots.at(0)));
-        return *built_.back();
+        return Keep(std::move(roots));
     }
-
-private:
-    std::vector<std::unique_ptr<GameObject>> built_;
-    std::string previousRoot_;
 };
 
 template <typename T>
@@ -184,16 +145,15 @@ TEST_F(AreaTemplatesTest, EnemiesStandOnTheFieldFacingTheCastleAsKnownUnitTypes)
     }
 }
 
-TEST_F(AreaTemplatesTest, EachAreaHasItsOwnLightAndItsCamerasWaitSwitchedOff) {
+TEST_F(AreaTemplatesTest, AreasBringNoLightOfTheirOwnAndTheirCamerasWaitSwitchedOff) {
     std::set<std::vector<float>> grounds;
     for (const char* id : kAreas) {
         SCOPED_TRACE(id);
         GameObject& root = Build(id);
-        auto* settings = One<engine::RenderSettings>(root);
-        ASSERT_NE(settings, nullptr);
-        ASSERT_TRUE(settings->sun.IsAlive()) << "the sun is the area's own light";
-        EXPECT_EQ(&settings->sun->GetGameObject(), &One<engine::Light>(root)->GetGameObject());
-        EXPECT_TRUE(settings->fog);
+        // The level flow restores the game scene's environment after placing an area, so an
+        // area's own would only show for the frame between the two.
+        EXPECT_TRUE(All<engine::RenderSettings>(root).empty());
+        EXPECT_TRUE(All<engine::Light>(root).empty());
         for (const char* name : {"HomeCamera", "GameCamera", "PreviewCamera", "EndCamera"}) {
             GameObject* camera = Named(root, name);
             ASSERT_NE(camera, nullptr) << name;
@@ -224,6 +184,25 @@ TEST_F(AreaTemplatesTest, OnlyTheGroundCollidesAndPropsStayCheapToDraw) {
         for (auto* renderer : All<engine::MeshRenderer>(root))
             triangles += engine::Mesh::Primitive(renderer->meshName)->Indices().size() / 3;
         EXPECT_LT(triangles, kTriangleBudget);
+    }
+}
+
+TEST_F(AreaTemplatesTest, PropsKeepOffTheRoadAndTheCastleYard) {
+    // The road the enemies take and the yard of the largest castle (six 4 m sections), as seen
+    // by the side camera: a prop there hides the battle.
+    constexpr float kYardEnd = -27.0f, kFieldEnd = 60.0f, kRoadHalfWidth = 5.5f;
+    for (const char* id : kAreas) {
+        SCOPED_TRACE(id);
+        GameObject* props = Named(Build(id), "Props");
+        ASSERT_NE(props, nullptr);
+        auto renderers = All<engine::MeshRenderer>(*props);
+        ASSERT_FALSE(renderers.empty());
+        for (auto* renderer : renderers) {
+            engine::Vec3 at = renderer->GetGameObject().GetTransform().Position();
+            bool inside = at.x > kYardEnd && at.x < kFieldEnd && std::abs(at.z) < kRoadHalfWidth;
+            EXPECT_FALSE(inside) << renderer->GetGameObject().GetName() << " at x " << at.x
+                                 << ", z " << at.z;
+        }
     }
 }
 

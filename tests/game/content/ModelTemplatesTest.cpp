@@ -7,49 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/ManualEngine.h"
+#include "ShippedTemplates.h"
 #include "engine/animation/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
-#include "game/bowhold/weapons/Registration.h"
 #include "game/bowhold/weapons/Trajectory.h"
-#include "gameplay/talvo/damage/Registration.h"
 
 namespace {
 
 using engine::GameObject;
 
 /// The shipped unit, arrow and effect templates, built detached (no lifecycle) and read back.
-class ModelTemplatesTest : public enginetest::ManualEngineTest {
-protected:
-    ModelTemplatesTest() {
-        previousRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        engine::RegisterPhysicsComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimationComponents();
-        talvo::damage::RegisterDamageComponents();
-        game::bowhold::RegisterWeaponComponents();
-    }
-    ~ModelTemplatesTest() override { engine::Resources::SetRoot(previousRoot_); }
-
-    GameObject& Build(const std::string& path) {
-        auto roots = engine::Resources::LoadTemplate(path)->Build(world);
-        built_.push_back(std::move(roots.at(0)));
-        return *built_.back();
-    }
-
-    std::vector<std::unique_ptr<GameObject>> built_;
-
-private:
-    std::string previousRoot_;
-};
+using ModelTemplatesTest = contenttest::ShippedTemplatesTest;
 
 /// The direct descendant at a '/'-separated path of child names, or null.
 GameObject* At(GameObject& root, const std::string& path) {

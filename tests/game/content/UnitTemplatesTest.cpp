@@ -4,33 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/ManualEngine.h"
+#include "ShippedTemplates.h"
 #include "engine/animation/Registration.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "game/bowhold/effects/EffectsMachine.h"
 #include "game/bowhold/effects/EnemyEffectsStarter.h"
 #include "game/bowhold/effects/EntityEffectsState.h"
-#include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/units/AllyRangeUnit.h"
 #include "game/bowhold/units/ProjectileUnitAttacker.h"
-#include "game/bowhold/units/Registration.h"
 #include "game/bowhold/units/Unit.h"
 #include "game/bowhold/units/UnitProvider.h"
 #include "game/bowhold/units/UnitStates.h"
 #include "game/bowhold/unitviews/RagdollBreaker.h"
-#include "game/bowhold/unitviews/Registration.h"
-#include "game/bowhold/weapons/Registration.h"
-#include "gameplay/talvo/damage/Registration.h"
 #include "gameplay/talvo/player/ModelMaterialsController.h"
 #include "gameplay/talvo/player/Ragdoll.h"
-#include "gameplay/talvo/player/Registration.h"
 #include "gameplay/talvo/statemachine/MonoRulesTransition.h"
-#include "gameplay/talvo/statemachine/Registration.h"
 #include "gameplay/talvo/statemachine/StateMachine.h"
 
 namespace {
@@ -39,35 +29,13 @@ using engine::GameObject;
 using game::bowhold::TargetOwner;
 
 /// The unit templates of the unit provider, built detached (no lifecycle) and read back.
-class UnitTemplatesTest : public enginetest::ManualEngineTest {
+class UnitTemplatesTest : public contenttest::ShippedTemplatesTest {
 protected:
-    UnitTemplatesTest() {
-        previousRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        engine::RegisterPhysicsComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimationComponents();
-        talvo::damage::RegisterDamageComponents();
-        talvo::statemachine::RegisterStateMachineComponents();
-        talvo::player::RegisterPlayerComponents();
-        game::bowhold::RegisterWeaponComponents();
-        game::bowhold::RegisterUnitComponents();
-        game::bowhold::RegisterUnitViewComponents();
-        game::bowhold::RegisterEffectComponents();
-    }
-    ~UnitTemplatesTest() override { engine::Resources::SetRoot(previousRoot_); }
-
     GameObject& Build(const std::string& unitType) {
         auto provider =
             engine::Resources::LoadSettings<game::bowhold::UnitProvider>("Settings/UnitProvider");
-        auto roots = provider->Get(unitType)->Build(world);
-        built_.push_back(std::move(roots.at(0)));
-        return *built_.back();
+        return Keep(provider->Get(unitType)->Build(world));
     }
-
-private:
-    std::vector<std::unique_ptr<GameObject>> built_;
-    std::string previousRoot_;
 };
 
 GameObject* Child(GameObject& parent, const std::string& name) {
