@@ -91,8 +91,11 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    /// Which frame callbacks a type overrides; set when the component is added.
-    enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    /// Which frame callbacks a type overrides; set when the component is added. `kFirst`: a
+    /// type that declares `static constexpr bool kUpdatesFirst = true` has its callbacks run
+    /// before those of every other type in each pass (fixed update, update, late update), as
+    /// a component that decides what others do this frame needs.
+    enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kFirst = 8 };
     template <typename T>
     static constexpr uint8_t CallbacksOf() {
         uint8_t mask = 0;
@@ -102,6 +105,10 @@ public:
             mask |= kUpdate;
         if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
             mask |= kLateUpdate;
+        if constexpr (requires { T::kUpdatesFirst; }) {
+            if (T::kUpdatesFirst)
+                mask |= kFirst;
+        }
         return mask;
     }
 

@@ -152,11 +152,16 @@ void World::CallOnDestroy(Component& c) {
     Call(c, &Component::OnDestroy, "OnDestroy");
 }
 
+int World::BucketOf(const Component& c) {
+    return (c.callbacks_ & Component::kFirst) != 0 ? 0 : 1;
+}
+
 void World::Register(Component& c) {
+    auto& lists = lists_[BucketOf(c)];
     for (int list = 0; list < 3; ++list) {
         if ((c.callbacks_ & kListBits[list]) != 0 && c.slot_[list] < 0) {
-            c.slot_[list] = static_cast<int32_t>(lists_[list].size());
-            lists_[list].push_back(&c);
+            c.slot_[list] = static_cast<int32_t>(lists[list].size());
+            lists[list].push_back(&c);
         }
     }
     if (!c.started_ && !c.startQueued_) {
@@ -168,7 +173,7 @@ void World::Register(Component& c) {
 void World::Unregister(Component& c) {
     for (int list = 0; list < 3; ++list) {
         if (c.slot_[list] >= 0) {
-            lists_[list][static_cast<size_t>(c.slot_[list])] = nullptr;
+            lists_[BucketOf(c)][list][static_cast<size_t>(c.slot_[list])] = nullptr;
             c.slot_[list] = -1;
             needsCompact_ = true;
         }
@@ -178,11 +183,13 @@ void World::Unregister(Component& c) {
 void World::Compact() {
     if (!needsCompact_ || iterating_ > 0)
         return;
-    for (int list = 0; list < 3; ++list) {
-        auto& entries = lists_[list];
-        std::erase(entries, nullptr);
-        for (size_t i = 0; i < entries.size(); ++i)
-            entries[i]->slot_[list] = static_cast<int32_t>(i);
+    for (auto& lists : lists_) {
+        for (int list = 0; list < 3; ++list) {
+            auto& entries = lists[list];
+            std::erase(entries, nullptr);
+            for (size_t i = 0; i < entries.size(); ++i)
+                entries[i]->slot_[list] = static_cast<int32_t>(i);
+        }
     }
     needsCompact_ = false;
 }
@@ -204,11 +211,14 @@ void World::RunStarts() {
 
 void World::RunList(int list, void (Component::*method)(), const char* callback) {
     ++iterating_;
-    const size_t count = lists_[list].size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = lists_[list][i];
-        if (c != nullptr && c->started_)
-            Call(*c, method, callback);
+    // Counts are taken first: a component enabled during the pass is not called in it.
+    const size_t counts[2] = {lists_[0][list].size(), lists_[1][list].size()};
+    for (int bucket = 0; bucket < 2; ++bucket) {
+        for (size_t i = 0; i < counts[bucket]; ++i) {
+            Component* c = lists_[bucket][list][i];
+            if (c != nullptr && c->started_)
+                Call(*c, method, callback);
+        }
     }
     --iterating_;
     Compact();

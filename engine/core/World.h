@@ -134,7 +134,10 @@ private:
     Scene* active_ = nullptr;
     std::function<void(GameObject&)> hook_;
 
-    std::vector<Component*> lists_[3];
+    /// Per pass, the components that update first, then all others; each in the order they
+    /// were enabled.
+    std::vector<Component*> lists_[2][3];
+    static int BucketOf(const Component& c);
     bool needsCompact_ = false;
     int iterating_ = 0;
     std::vector<Handle<Component>> startQueue_;

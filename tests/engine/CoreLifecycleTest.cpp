@@ -42,6 +42,11 @@ struct Marker : engine::Component {
     int id;
 };
 struct Other : engine::Component {};
+/// A probe whose type asks to update before all others.
+struct FirstProbe : Probe {
+    using Probe::Probe;
+    static constexpr bool kUpdatesFirst = true;
+};
 
 class LifecycleTest : public enginetest::ManualEngineTest {
 protected:
@@ -61,6 +66,25 @@ TEST_F(LifecycleTest, CallbacksRunInLifecycleOrder) {
     EXPECT_EQ(Take(), (Lines{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
     Frame();
     EXPECT_EQ(Take(), (Lines{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ATypeThatUpdatesFirstRunsBeforeOthersInEveryPassAndKeepsItAfterReenabling) {
+    Spawn("a");
+    auto* first = world.CreateObject("first")->AddComponent<FirstProbe>(journal, "first");
+    Spawn("b");
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(),
+              (Lines{"first.FixedUpdate", "a.FixedUpdate", "b.FixedUpdate", "first.Update",
+                     "a.Update", "b.Update", "first.LateUpdate", "a.LateUpdate", "b.LateUpdate"}));
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    Take();
+    Frame();
+    EXPECT_EQ(Take(),
+              (Lines{"first.FixedUpdate", "a.FixedUpdate", "b.FixedUpdate", "first.Update",
+                     "a.Update", "b.Update", "first.LateUpdate", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsInTheNextFrame) {

@@ -18,6 +18,9 @@ class State;
 /// (exit the old state, switch objects, enter the new one) without waiting for it.
 class StateMachine : public engine::Component {
 public:
+    /// Decides before the parts it drives act in the frame: a unit's movement must not reach a
+    /// target the machine has not yet seen.
+    static constexpr bool kUpdatesFirst = true;
     /// Searched in order when the current state has no valid transition of its own.
     std::vector<engine::Handle<AnyStateTransition>> anyStateTransitions;
     engine::Handle<State> initialState;

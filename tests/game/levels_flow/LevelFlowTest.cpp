@@ -168,13 +168,9 @@ TEST_F(LevelFlowTest, EnemiesMarchOnTheCastleItsFallFailsTheLevelAndTheSameLevel
     const std::string line = "level 1 (" + first->Config->LevelId + ") failed";
     game::bowhold::LevelView* view = program.Get<game::bowhold::ILevelViewProvider>()->Level();
     ASSERT_NE(view, nullptr);
-    game::bowhold::Unit* enemy = view->EnemiesParent()->Units().at(0).Get();
-    const float wall = view->Castle()->Defence->CurrentBounds().Max().x;
-    ASSERT_TRUE(program.RunUntil([&] { return enemy->Position().x < wall + 3.0f; }, 60))
-        << "the enemies stop at " << enemy->Position().x;
-
-    // The castle's defence dies, as it does on the blow that empties its health.
-    view->Castle()->Defence->OnDeath().Invoke();
+    game::bowhold::CastleDefence* defence = view->Castle()->Defence.Get();
+    ASSERT_TRUE(program.RunUntil([&] { return !defence->IsAlive(); }, 120))
+        << "the enemies' blows bring the castle down";
     EXPECT_EQ(seen.failed, 0) << "the failure waits for its sequence";
     ASSERT_TRUE(program.RunUntil([&] { return seen.started == 2; }, 30));
     EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Info, line));
