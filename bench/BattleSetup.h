@@ -1,18 +1,6 @@
 #pragma once
 
-#include "engine/animation/Registration.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/RenderComponents.h"
-#include "framework/corvane/core/Registration.h"
-#include "game/bowhold/castle/Registration.h"
-#include "game/bowhold/effects/Registration.h"
-#include "game/bowhold/testbattle/Registration.h"
-#include "game/bowhold/units/Registration.h"
-#include "game/bowhold/unitviews/Registration.h"
-#include "game/bowhold/weapons/Registration.h"
-#include "gameplay/talvo/damage/Registration.h"
-#include "gameplay/talvo/player/Registration.h"
-#include "gameplay/talvo/statemachine/Registration.h"
+#include "game/bowhold/installer/Registration.h"
 
 namespace bench {
 
@@ -20,25 +8,9 @@ namespace bench {
 inline constexpr const char* kEnemyTypes[] = {"EnemyMelee", "EnemyShield", "EnemyMelee",
                                               "EnemyHeavy", "EnemyArcher"};
 
-/// Registers every component a unit, arrow or castle template and the test battle name, once.
+/// Registers every component a unit, arrow or castle template and the test battle name.
 inline void RegisterBattleComponents() {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    engine::RegisterRenderComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterAnimationComponents();
-    corvane::core::RegisterCoreComponents();
-    talvo::damage::RegisterDamageComponents();
-    talvo::statemachine::RegisterStateMachineComponents();
-    talvo::player::RegisterPlayerComponents();
-    game::bowhold::RegisterWeaponComponents();
-    game::bowhold::RegisterUnitComponents();
-    game::bowhold::RegisterUnitViewComponents();
-    game::bowhold::RegisterEffectComponents();
-    game::bowhold::RegisterTestBattleComponents();
-    game::bowhold::RegisterCastleComponents();
+    game::bowhold::RegisterBattleComponents();
 }
 
 }  // namespace bench

@@ -6,23 +6,10 @@
 #include <vector>
 
 #include "../../engine/ManualEngine.h"
-#include "engine/animation/Registration.h"
-#include "engine/camera/CameraRegistration.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
-#include "game/bowhold/battlefield/Registration.h"
-#include "game/bowhold/castle/Registration.h"
-#include "game/bowhold/effects/Registration.h"
-#include "game/bowhold/units/Registration.h"
-#include "game/bowhold/unitviews/Registration.h"
-#include "game/bowhold/weapons/Registration.h"
-#include "game/levelbased/levels/Registration.h"
-#include "gameplay/talvo/damage/Registration.h"
-#include "gameplay/talvo/player/Registration.h"
-#include "gameplay/talvo/statemachine/Registration.h"
+#include "game/bowhold/installer/Registration.h"
 
 namespace contenttest {
 
@@ -32,20 +19,7 @@ class ShippedTemplatesTest : public enginetest::ManualEngineTest {
 protected:
     ShippedTemplatesTest() : previousRoot_(engine::Resources::Root()) {
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        engine::RegisterPhysicsComponents();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimationComponents();
-        engine::RegisterCameraComponents();
-        talvo::damage::RegisterDamageComponents();
-        talvo::statemachine::RegisterStateMachineComponents();
-        talvo::player::RegisterPlayerComponents();
-        game::bowhold::RegisterWeaponComponents();
-        game::bowhold::RegisterUnitComponents();
-        game::bowhold::RegisterUnitViewComponents();
-        game::bowhold::RegisterEffectComponents();
-        game::bowhold::RegisterCastleComponents();
-        game::bowhold::RegisterBattlefieldComponents();
-        game::levelbased::RegisterLevelComponents();
+        game::bowhold::RegisterBattleComponents();
     }
     ~ShippedTemplatesTest() override { engine::Resources::SetRoot(previousRoot_); }
 

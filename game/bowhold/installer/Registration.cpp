@@ -1,0 +1,47 @@
+#include "game/bowhold/installer/Registration.h"
+
+#include "engine/animation/Registration.h"
+#include "engine/camera/CameraRegistration.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/tween/TweenRegistration.h"
+#include "framework/corvane/core/Registration.h"
+#include "game/bowhold/battlefield/Registration.h"
+#include "game/bowhold/castle/Registration.h"
+#include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/testbattle/Registration.h"
+#include "game/bowhold/units/Registration.h"
+#include "game/bowhold/unitviews/Registration.h"
+#include "game/bowhold/weapons/Registration.h"
+#include "game/levelbased/levels/Registration.h"
+#include "gameplay/talvo/damage/Registration.h"
+#include "gameplay/talvo/player/Registration.h"
+#include "gameplay/talvo/statemachine/Registration.h"
+
+namespace game::bowhold {
+
+void RegisterBattleComponents() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterTweenComponents();
+    engine::RegisterCameraComponents();
+    engine::RegisterAnimationComponents();
+    talvo::damage::RegisterDamageComponents();
+    talvo::statemachine::RegisterStateMachineComponents();
+    talvo::player::RegisterPlayerComponents();
+    corvane::core::RegisterCoreComponents();
+    RegisterWeaponComponents();
+    RegisterUnitComponents();
+    RegisterUnitViewComponents();
+    RegisterEffectComponents();
+    RegisterTestBattleComponents();
+    RegisterCastleComponents();
+    levelbased::RegisterLevelComponents();
+    RegisterBattlefieldComponents();
+}
+
+}  // namespace game::bowhold
