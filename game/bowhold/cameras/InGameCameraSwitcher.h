@@ -44,8 +44,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    /// Awaits every arrow of the volley in list order, then switches to the arrows cloud. A
-    /// volley without arrows gives the aim back at once. The task completes once the arrows
+    /// Takes the aim, awaits every arrow of the volley in list order, resets the arrow type
+    /// and switches to the arrows cloud. A volley without arrows gives the aim back at once
+    /// (and keeps the arrow type, as nothing was shot). The task completes once the arrows
     /// cloud is shown (or the aim is back); it fails with the first failed arrow task, after
     /// the arrows that did fly were followed.
     engine::Task<void> UpdateCamera(std::vector<engine::Task<engine::Handle<Arrow>>> arrowTasks);
@@ -65,8 +66,10 @@ private:
                                            std::vector<engine::Task<engine::Handle<Arrow>>> tasks);
     static engine::Routine ReturnAfterDelay(InGameCameraSwitcher* self);
     void Follow(Arrow& arrow);
+    void ShowVolley();
     void OnArrowStuck();
     void ReturnToGame();
+    void GiveAimBack();
     bool LevelInPlay() const;
     GameCamerasController& Controller() const;
 
@@ -77,6 +80,8 @@ private:
     std::shared_ptr<levelbased::ILevelStateProvider> levelState_;
     std::vector<engine::Handle<Arrow>> arrows_;
     std::vector<engine::Subscription> stuckSubscriptions_;
+    /// The aim was taken by a volley and not yet handed back (or to the controller's wait).
+    bool aimTaken_ = false;
 };
 
 }  // namespace game::bowhold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -45,7 +47,7 @@ public:
 
 private:
     static engine::Routine Shake(VirtualCamera* self, float half, float duration,
-                                 const CameraNoise* noise);
+                                 std::shared_ptr<CameraNoise> noise);
     void StopNoise();
 
     bool isShaking_ = false;
