@@ -19,6 +19,7 @@
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
+#include "game/bowhold/shooting/PlayerInput.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/UnitFactory.h"
@@ -81,7 +82,8 @@ void BindSignals(engine::Container& c) {
 
 void BindBattle(engine::Container& c) {
     c.Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
-    // The cameras controller's provider joins here with the cameras, `PlayerInput` with aiming.
+    // The cameras controller's provider joins here with the cameras.
+    c.BindInterfacesTo<PlayerInput>().AsSingle();
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
     // The obstacle preset and booster factories join here with the boosters.
     c.Bind<IArrowFactory>().To<ArrowFactory>().AsSingle();

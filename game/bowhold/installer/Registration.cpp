@@ -9,6 +9,7 @@
 #include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
@@ -42,6 +43,7 @@ void RegisterBattleComponents() {
     RegisterCastleComponents();
     levelbased::RegisterLevelComponents();
     RegisterBattlefieldComponents();
+    RegisterShootingComponents();
 }
 
 }  // namespace game::bowhold
