@@ -7,6 +7,7 @@
 #include "engine/tween/TweenRegistration.h"
 #include "framework/corvane/core/Registration.h"
 #include "game/bowhold/battlefield/Registration.h"
+#include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
@@ -42,6 +43,7 @@ void RegisterBattleComponents() {
     RegisterCastleComponents();
     levelbased::RegisterLevelComponents();
     RegisterBattlefieldComponents();
+    RegisterCameraComponents();
 }
 
 }  // namespace game::bowhold
