@@ -22,6 +22,7 @@
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
+#include "game/bowhold/shooting/PlayerInput.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/UnitFactory.h"
@@ -85,7 +86,7 @@ void BindSignals(engine::Container& c) {
 void BindBattle(engine::Container& c) {
     c.Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
     c.Bind<GameCamerasControllerProvider>().AsSingle();
-    // `PlayerInput` joins here with aiming.
+    c.BindInterfacesTo<PlayerInput>().AsSingle();
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
     // The obstacle preset and booster factories join here with the boosters.
     c.Bind<IArrowFactory>().To<ArrowFactory>().AsSingle();

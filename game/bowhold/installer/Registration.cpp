@@ -10,6 +10,7 @@
 #include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
@@ -44,6 +45,7 @@ void RegisterBattleComponents() {
     levelbased::RegisterLevelComponents();
     RegisterBattlefieldComponents();
     RegisterCameraComponents();
+    RegisterShootingComponents();
 }
 
 }  // namespace game::bowhold
