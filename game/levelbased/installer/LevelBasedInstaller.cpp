@@ -6,6 +6,9 @@
 #include "framework/corvane/core/WaitFrameCommand.h"
 #include "framework/vexmoor/input/HotKeyDebug.h"
 #include "game/bowhold/battlefield/BattleCommands.h"
+#include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/cameras/CameraCommands.h"
+#include "game/bowhold/cameras/CastleSectionsObserver.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/targets/TargetsProvider.h"
@@ -77,7 +80,7 @@ void BindPreparation(engine::Container& c) {
         .To<bowhold::PrepareLevelViewCommand>()
         .To<bowhold::LoadEnvironmentSettingsCommand>()
         .To<InitCastleCommand>()
-        // The home camera is switched to here, with the cameras.
+        .To<bowhold::SwitchToHomeCamera>()
         .To<InitializeTargetProviderCommand>()
         .To<CreateUnitsCommand>();
     // Awaited by the preparing step and followed by the state tracker; no steps of its own.
@@ -96,9 +99,10 @@ void BindBattle(engine::Container& c) {
     BindSignalToCommand<LevelStarted>(c)
         .To<TrackLevelStartingCommand>()
         .To<SignalWrapper<SendLevelStartedAnalytics>>()
-        // The game window opens and the preview camera takes over here.
+        // The game window opens here.
+        .To<bowhold::SwitchToPreviewCamera>()
         .To<WaitPreviewCommand>()
-        // The game camera takes over here.
+        .To<bowhold::SwitchToGameCamera>()
         .To<bowhold::StartLevelCommand>()
         .To<SignalWrapper<bowhold::PreviewEnded>>()
         .To<bowhold::EnableInputCommand>();
@@ -130,9 +134,10 @@ void BindEnding(engine::Container& c) {
         // leaves the result.
         .To<InterimLeaveFailedLevelCommand>();
     BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SwitchingToHome>>();
-    // The end camera and the game window's closing follow input's switching off, with the
-    // cameras and windows.
-    BindSignalToCommand<ILevelEnding>(c).To<bowhold::DisableInputCommand>();
+    // The game window closes here, after the end camera.
+    BindSignalToCommand<ILevelEnding>(c)
+        .To<bowhold::DisableInputCommand>()
+        .To<bowhold::SwitchToEndCamera>();
     // The backpack's coins go to the wallet here, with the wallet.
     BindSignalToCommand<ILevelEnded>(c);
     BindSignalToCommand<LevelRestarting>(c)
