@@ -7,6 +7,7 @@
 #include "engine/tween/TweenRegistration.h"
 #include "framework/corvane/core/Registration.h"
 #include "game/bowhold/battlefield/Registration.h"
+#include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
@@ -43,6 +44,7 @@ void RegisterBattleComponents() {
     RegisterCastleComponents();
     levelbased::RegisterLevelComponents();
     RegisterBattlefieldComponents();
+    RegisterCameraComponents();
     RegisterShootingComponents();
 }
 
