@@ -172,6 +172,33 @@ def section(kind):
             "children": children}
 
 
+# The volley camera: frames the flying arrows from behind and above the castle, looking down the
+# field, far enough back that the group's sphere fills this share of the screen's height.
+ARROWS_CLOUD_OFFSET = [-6, 9, -24]
+ARROWS_CLOUD_FRAMING = 0.55
+
+
+def castle_cameras(root):
+    """Adds the castle's camera parts to the castle root: the home view's aimer (its group is
+    filled with the installed sections) and the volley camera (switcher, its aimer and the
+    arrows-cloud view, inactive until a volley flies)."""
+    root["components"] += [
+        component("TargetGroup", "homeGroupMembers"),
+        component("CameraAimer", "homeAimer", TargetGroup=ref("homeGroupMembers"), targetRadius=4)]
+    cloud = {"name": "ArrowsCloudCamera", "id": "arrowsCloudCamera", "active": False, "components": [
+        component("VirtualCamera", "arrowsCloudRig", lookAt=ref("volley"), follow=ref("volley"),
+                  followOffset=ARROWS_CLOUD_OFFSET, lens={"fieldOfView": 50}, frameTargetGroup=True,
+                  groupFramingSize=ARROWS_CLOUD_FRAMING),
+        component("GameVirtualCamera", "arrowsCloudView", type="ArrowsCloud", rigCamera=ref("arrowsCloudRig"))]}
+    volley = {"name": "VolleyCamera", "id": "volley", "components": [
+        component("TargetGroup", "volleyGroup"),
+        component("CameraAimer", "volleyAimer", TargetGroup=ref("volleyGroup"), targetRadius=2),
+        component("InGameCameraSwitcher", "inGameCameraSwitcher", cameraAimer=ref("volleyAimer"),
+                  arrowsCloudCamera=ref("arrowsCloudView"))], "children": [cloud]}
+    root["children"].append(volley)
+    return root
+
+
 def castle():
     melee = [{"name": "Defender%d" % i, "id": "defender%d" % i, "position": [2.2, 0, z], "rotation": [0, 90, 0],
               "components": [component("UnitPlaceholder", unitType="AllyMelee")]} for i, z in enumerate([-3, -1, 1, 3])]
@@ -239,7 +266,7 @@ def write(path, header, tree, known):
 
 def main():
     known = registered_types()
-    write("Castle/Castle.json", " (the castle root)", castle(), known)
+    write("Castle/Castle.json", " (the castle root)", castle_cameras(castle()), known)
     for kind in SECTIONS:
         write("Castle/%s.json" % kind, " (a castle section)", section(kind), known)
     write("Scenes/Castle.json", " (the castle at three sizes)", showcase(), known)
