@@ -234,21 +234,13 @@ def bow():
 
 def shooting_control():
     """The bow's control on the castle root. The shooting line comes from the level's castle
-    builder; the camera switcher, when the cameras' part of the castle has one."""
-    fields = dict(rangeUnitsDetachment=ref("rangeUnits"), trajectoryDrawer=ref("trajectoryDrawer"),
-                  ShootingAnchor=ref("shootingAnchor"), shootingBox={"extents": SHOOTING_BOX_EXTENTS},
-                  anchorRotatingSpeed=90, strengthCorrectionAngle=10, unitsMinShootAngle=10,
-                  unitsMaxShootAngle=60)
-    components, _ = camera_parts()
-    if any(c.get("id") == "inGameCameraSwitcher" for c in components):
-        fields["inGameCameraSwitcher"] = ref("inGameCameraSwitcher")
-    return component("ShootingControl", **fields)
-
-
-def camera_parts():
-    """The cameras' part of the castle: components of the castle root and children of it. An
-    `InGameCameraSwitcher` among them has the id "inGameCameraSwitcher"."""
-    return [], []
+    builder; the camera switcher is added by `castle_cameras`. The archers' range is the aim's
+    (ShootSettings), and the correction angle its lower end, so the preview is the volley's arc."""
+    return component("ShootingControl", rangeUnitsDetachment=ref("rangeUnits"),
+                     inGameCameraSwitcher=ref("inGameCameraSwitcher"), trajectoryDrawer=ref("trajectoryDrawer"),
+                     ShootingAnchor=ref("shootingAnchor"), shootingBox={"extents": SHOOTING_BOX_EXTENTS},
+                     anchorRotatingSpeed=90, strengthCorrectionAngle=10, unitsMinShootAngle=10,
+                     unitsMaxShootAngle=60)
 
 
 def ghost_dot():
@@ -257,6 +249,33 @@ def ghost_dot():
     return {"name": "TrajectoryGhostDot", "components": [component("TrajectoryPoint")], "children": [
         {"name": "dot", "scale": [0.07, 0.07, 0.07], "components": [component("MeshRenderer", mesh="Sphere", materials=[
             {"name": "TrajectoryGhostDot", "color": [0.45, 0.65, 1, 1]}], castShadows=False)]}]}
+
+
+# The volley camera: frames the flying arrows from behind and above the castle, looking down the
+# field, far enough back that the group's sphere fills this share of the screen's height.
+ARROWS_CLOUD_OFFSET = [-6, 9, -24]
+ARROWS_CLOUD_FRAMING = 0.55
+
+
+def castle_cameras(root):
+    """Adds the castle's camera parts to the castle root: the home view's aimer (its group is
+    filled with the installed sections) and the volley camera (switcher, its aimer and the
+    arrows-cloud view, inactive until a volley flies)."""
+    root["components"] += [
+        component("TargetGroup", "homeGroupMembers"),
+        component("CameraAimer", "homeAimer", TargetGroup=ref("homeGroupMembers"), targetRadius=4)]
+    cloud = {"name": "ArrowsCloudCamera", "id": "arrowsCloudCamera", "active": False, "components": [
+        component("VirtualCamera", "arrowsCloudRig", lookAt=ref("volley"), follow=ref("volley"),
+                  followOffset=ARROWS_CLOUD_OFFSET, lens={"fieldOfView": 50}, frameTargetGroup=True,
+                  groupFramingSize=ARROWS_CLOUD_FRAMING),
+        component("GameVirtualCamera", "arrowsCloudView", type="ArrowsCloud", rigCamera=ref("arrowsCloudRig"))]}
+    volley = {"name": "VolleyCamera", "id": "volley", "components": [
+        component("TargetGroup", "volleyGroup"),
+        component("CameraAimer", "volleyAimer", TargetGroup=ref("volleyGroup"), targetRadius=2),
+        component("InGameCameraSwitcher", "inGameCameraSwitcher", cameraAimer=ref("volleyAimer"),
+                  arrowsCloudCamera=ref("arrowsCloudView"))], "children": [cloud]}
+    root["children"].append(volley)
+    return root
 
 
 def castle():
@@ -270,8 +289,8 @@ def castle():
         component("CastleDefence", "defence"),
         component("Castle", RangeUnitsDetachment=ref("rangeUnits"), SectionsPlaceholders=[ref(p["id"]) for p in places],
                   meleeDetachment=ref("melee"), ObstaclesParent=ref("obstacles"), Defence=ref("defence")),
-        shooting_control()] + camera_parts()[0],
-        "children": [bow()] + camera_parts()[1] + [
+        shooting_control()],
+        "children": [bow(),
             {"name": "RangeUnits", "id": "rangeUnits", "components": [component("RangeUnitsDetachment")]},
             {"name": "MeleeDetachment", "id": "melee", "components": [
                 component("UnitsSpawner", "meleeSlots", UnitPlaceholders=[ref(m["id"]) for m in melee]),
@@ -327,7 +346,7 @@ def write(path, header, tree, known):
 
 def main():
     known = registered_types()
-    write("Castle/Castle.json", " (the castle root)", castle(), known)
+    write("Castle/Castle.json", " (the castle root)", castle_cameras(castle()), known)
     write(GHOST_DOT + ".json", " (a dot of the last shot's arc)", ghost_dot(), known)
     for kind in SECTIONS:
         write("Castle/%s.json" % kind, " (a castle section)", section(kind), known)
