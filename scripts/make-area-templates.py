@@ -51,7 +51,7 @@ CAMERAS = {
     "HomeCamera": ("Home", [-4, 0, 0], [11, 8, -21], 45,
                    {"frameTargetGroup": True, "groupFramingSize": 0.55}),
     "PreviewCamera": ("Preview", [42, 0, 0], [6, 7, -19], 50, {}),
-    "GameCamera": ("Game", [-2, 7.5, 0], GAME_ZOOM["minOffset"], GAME_ZOOM["minZoom"], {}),
+    "GameCamera": ("Game", [-1.2, 9.1, -4.1], GAME_ZOOM["minOffset"], GAME_ZOOM["minZoom"], {}),
     "EndCamera": ("End", [22, 2.5, 2], [-2, 8.5, -35], 45, {}),
 }
 # A calm noise stage, so the controller's shakes have something to raise.

@@ -12,7 +12,6 @@
 #include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitProvider.h"
-#include "game/bowhold/weapons/ArrowsTypeProvider.h"
 #include "game/castle/CastleFixture.h"
 
 namespace {
@@ -39,7 +38,6 @@ protected:
         game::bowhold::RegisterCameraComponents();
         container.Bind<game::bowhold::GameCamerasControllerProvider>().AsSingle();
         container.Bind<game::bowhold::CamerasSettings>().AsSingle();
-        container.BindInterfacesTo<game::bowhold::ArrowsTypeProvider>().AsSingle();
         container.Bind<game::bowhold::IPlayerInput>().To<IdleAim>().AsSingle();
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
         *structure = *engine::Resources::LoadSettings<CastleStructureSettings>(
