@@ -5,6 +5,7 @@
 #include "engine/async/Task.h"
 #include "framework/corvane/commands/Command.h"
 #include "framework/corvane/commands/LockableCommand.h"
+#include "framework/vexmoor/input/IInputProvider.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 
@@ -36,6 +37,34 @@ protected:
 
 private:
     std::shared_ptr<BattlefieldDirector> director_;
+};
+
+/// Calls one switch of the player's pointer input; completes at once.
+template <void (vexmoor::input::IInputProvider::*Switch)()>
+class InputSwitchCommand : public corvane::commands::Command {
+public:
+    explicit InputSwitchCommand(std::shared_ptr<vexmoor::input::IInputProvider> inputProvider)
+        : inputProvider_(std::move(inputProvider)) {}
+
+    engine::Task<void> Execute() override {
+        ((*inputProvider_).*Switch)();
+        co_return;
+    }
+
+private:
+    std::shared_ptr<vexmoor::input::IInputProvider> inputProvider_;
+};
+
+/// Switches the player's pointer input on.
+class EnableInputCommand : public InputSwitchCommand<&vexmoor::input::IInputProvider::Enable> {
+public:
+    using InputSwitchCommand::InputSwitchCommand;
+};
+
+/// Switches the player's pointer input off; a press in progress is forgotten.
+class DisableInputCommand : public InputSwitchCommand<&vexmoor::input::IInputProvider::Disable> {
+public:
+    using InputSwitchCommand::InputSwitchCommand;
 };
 
 }  // namespace game::bowhold
