@@ -52,7 +52,7 @@ CAMERAS = {
                    {"frameTargetGroup": True, "groupFramingSize": 0.55}),
     "PreviewCamera": ("Preview", [42, 0, 0], [5, 5, -15], 50, {}),
     "GameCamera": ("Game", [-1.2, 9.1, -4.1], GAME_ZOOM["minOffset"], GAME_ZOOM["minZoom"], {}),
-    "EndCamera": ("End", [22, 2.5, 2], [-2, 8.5, -35], 45, {}),
+    "EndCamera": ("End", [8, 2, 0], [-2, 13, -44], 50, {}),
 }
 # A calm noise stage, so the controller's shakes have something to raise.
 CALM_NOISE = {"enabled": True, "amplitudeGain": 0, "frequencyGain": 0}
