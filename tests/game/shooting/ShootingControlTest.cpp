@@ -46,15 +46,6 @@ public:
     std::vector<float> angles;
 };
 
-class TestArrowFactory : public game::bowhold::IArrowFactory {
-public:
-    Arrow& Create(engine::Transform& parent) override {
-        engine::GameObject* arrow = engine::Resources::LoadTemplate("Units/TestArrow")
-                                        ->Instantiate(parent.GetGameObject().GetWorld(), &parent);
-        return *arrow->GetComponent<Arrow>();
-    }
-};
-
 engine::Vec3 Aimed(float degrees) {
     const float a = degrees * engine::kDeg2Rad;
     return {std::cos(a), std::sin(a), 0.0f};
@@ -107,7 +98,7 @@ protected:
         object->SetActive(false);
         object->GetTransform().SetPosition(position);
         auto* archer = object->AddComponent<AllyRangeUnit>();
-        archer->Inject(std::make_shared<TestArrowFactory>(), settings);
+        archer->Inject(std::make_shared<unitstest::TestArrowFactory>(), settings);
         object->SetActive(true);
         detachment->AddUnits({archer});
         return *archer;
@@ -300,6 +291,19 @@ TEST_F(ShootingControlTest, ADetachmentWithoutArchersShootsNothing) {
     EXPECT_FALSE(control->IsDragging());
     EXPECT_TRUE(aimer->angles.empty());
     EXPECT_TRUE(world.FindAll<Arrow>().empty());
+}
+
+TEST_F(ShootingControlTest, OneDragLoosesOneVolley) {
+    AddArcher({0, 7, 0});
+    input->OnEnd.Invoke();
+    EXPECT_EQ(shotCount, 0) << "an end without a start";
+    input->OnStart.Invoke();
+    input->OnEnd.Invoke();
+    input->OnEnd.Invoke();
+    Frames(3);
+    EXPECT_EQ(shotCount, 1) << "an end reported twice";
+    EXPECT_EQ(aimer->angles.size(), 1u);
+    EXPECT_EQ(world.FindAll<Arrow>().size(), 1u);
 }
 
 TEST_F(ShootingControlTest, ADestroyedBowNoLongerListens) {
