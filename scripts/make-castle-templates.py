@@ -265,7 +265,7 @@ def castle_cameras(root):
     arrows-cloud view, inactive until a volley flies)."""
     root["components"] += [
         component("TargetGroup", "homeGroupMembers"),
-        component("CameraAimer", "homeAimer", TargetGroup=ref("homeGroupMembers"), targetRadius=4)]
+        component("CameraAimer", "homeAimer", TargetGroup=ref("homeGroupMembers"), targetRadius=6)]
     cloud = {"name": "ArrowsCloudCamera", "id": "arrowsCloudCamera", "active": False, "components": [
         component("VirtualCamera", "arrowsCloudRig", lookAt=ref("volley"), follow=ref("volley"),
                   followOffset=ARROWS_CLOUD_OFFSET, lens={"fieldOfView": 50}, frameTargetGroup=True,
