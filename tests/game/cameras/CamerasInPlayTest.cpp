@@ -3,16 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "TempFolder.h"
-#include "app/GameHost.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
+#include "game/ProgramTest.h"
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
@@ -27,22 +24,9 @@ namespace {
 
 using game::bowhold::CameraType;
 
-/// The real program on the manual clock, its views followed frame by frame.
-class CamerasInPlayTest : public ::testing::Test {
+/// The real program, its views followed frame by frame.
+class CamerasInPlayTest : public gametest::ProgramTest {
 protected:
-    CamerasInPlayTest() {
-        engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        app::HostOptions options;
-        options.manualClock = true;
-        options.dataFolder = folder_.Path().string();
-        options.seed = 1;
-        host_ = std::make_unique<app::GameHost>(options);
-    }
-    ~CamerasInPlayTest() override {
-        for (const auto& entry : log_.Sink().Entries())
-            EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
-    }
-
     game::bowhold::GameCamerasController* Controller() {
         engine::Container* c = host_->AppContainer();
         if (c == nullptr || !c->IsBuilt())
@@ -69,9 +53,6 @@ protected:
         return *host_->AppContainer()->Resolve<game::bowhold::ILevelViewProvider>()->Level();
     }
 
-    engine::ScopedLogCapture log_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<app::GameHost> host_;
     std::vector<CameraType> shown;
 };
 
