@@ -15,15 +15,16 @@
 
 namespace game::bowhold {
 
-void InGameCameraSwitcher::Inject(std::shared_ptr<GameCamerasControllerProvider> controllerProvider,
-                                  std::shared_ptr<CamerasSettings> settings,
-                                  std::shared_ptr<IArrowsTypeProvider> arrowsTypeProvider,
-                                  std::shared_ptr<IPlayerInput> playerInput,
-                                  engine::Optional<levelbased::ILevelStateProvider> levelState) {
-    controllerProvider_ = std::move(controllerProvider);
-    settings_ = std::move(settings);
+void InGameCameraSwitcher::Inject(
+    engine::Optional<GameCamerasControllerProvider> controllerProvider,
+    engine::Optional<CamerasSettings> settings,
+    std::shared_ptr<IArrowsTypeProvider> arrowsTypeProvider,
+    engine::Optional<IPlayerInput> playerInput,
+    engine::Optional<levelbased::ILevelStateProvider> levelState) {
+    controllerProvider_ = std::move(controllerProvider.value);
+    settings_ = std::move(settings.value);
     arrowsTypeProvider_ = std::move(arrowsTypeProvider);
-    playerInput_ = std::move(playerInput);
+    playerInput_ = std::move(playerInput.value);
     levelState_ = std::move(levelState.value);
 }
 
@@ -31,12 +32,14 @@ void InGameCameraSwitcher::Start() {
     if (!arrowsCloudCamera)
         throw std::runtime_error("The in-game camera switcher on '" + GetGameObject().GetName() +
                                  "' has no arrows-cloud camera");
-    Controller().AddCamera(*arrowsCloudCamera);
+    if (controllerProvider_ != nullptr)
+        Controller().AddCamera(*arrowsCloudCamera);
 }
 
 void InGameCameraSwitcher::OnDestroy() {
     stuckSubscriptions_.clear();
-    if (GameCamerasController* controller = controllerProvider_->Instance();
+    if (GameCamerasController* controller =
+            controllerProvider_ != nullptr ? controllerProvider_->Instance() : nullptr;
         controller != nullptr && arrowsCloudCamera)
         controller->TryRemoveCamera(*arrowsCloudCamera);
     // A volley cut off by the end of its castle must not keep the next castle's aim away.
@@ -45,7 +48,8 @@ void InGameCameraSwitcher::OnDestroy() {
 }
 
 GameCamerasController& InGameCameraSwitcher::Controller() const {
-    if (GameCamerasController* controller = controllerProvider_->Instance())
+    if (GameCamerasController* controller =
+            controllerProvider_ != nullptr ? controllerProvider_->Instance() : nullptr)
         return *controller;
     throw std::runtime_error("No cameras controller in the game scene to follow the volley");
 }
@@ -56,11 +60,16 @@ bool InGameCameraSwitcher::LevelInPlay() const {
 
 void InGameCameraSwitcher::GiveAimBack() {
     aimTaken_ = false;
-    playerInput_->Enable();
+    if (playerInput_ != nullptr)
+        playerInput_->Enable();
 }
 
 engine::Task<void> InGameCameraSwitcher::UpdateCamera(
     std::vector<engine::Task<engine::Handle<Arrow>>> arrowTasks) {
+    if (playerInput_ == nullptr || controllerProvider_ == nullptr || settings_ == nullptr)
+        throw std::logic_error("A volley was shot outside a battle: the camera switcher on '" +
+                               GetGameObject().GetName() +
+                               "' has no player's aim or cameras controller to follow it with");
     playerInput_->Disable();
     aimTaken_ = true;
     arrows_.clear();

@@ -35,11 +35,13 @@ public:
     /// A camera of type `ArrowsCloud`, added to the controller while the switcher lives.
     engine::Handle<VirtualCamera> arrowsCloudCamera;
 
-    /// Without a level state provider (a test battle) every level counts as in play.
-    void Inject(std::shared_ptr<GameCamerasControllerProvider> controllerProvider,
-                std::shared_ptr<CamerasSettings> settings,
+    /// Without a level state provider (a test battle) every level counts as in play. Without
+    /// a cameras controller (a castle shown outside the battle, with no player's aim) the
+    /// switcher stays idle.
+    void Inject(engine::Optional<GameCamerasControllerProvider> controllerProvider,
+                engine::Optional<CamerasSettings> settings,
                 std::shared_ptr<IArrowsTypeProvider> arrowsTypeProvider,
-                std::shared_ptr<IPlayerInput> playerInput,
+                engine::Optional<IPlayerInput> playerInput,
                 engine::Optional<levelbased::ILevelStateProvider> levelState);
     void Start() override;
     void OnDestroy() override;

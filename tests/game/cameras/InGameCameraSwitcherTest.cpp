@@ -52,7 +52,7 @@ protected:
         switcher = volley->AddComponent<game::bowhold::InGameCameraSwitcher>();
         switcher->cameraAimer = engine::Handle<game::bowhold::CameraAimer>(aimer);
         switcher->arrowsCloudCamera = engine::Handle<game::bowhold::VirtualCamera>(cloud);
-        switcher->Inject(provider, settings, arrowTypes, aim, {levelState});
+        switcher->Inject({provider}, {settings}, arrowTypes, {aim}, {levelState});
         controller->SwitchCameraTo(CameraType::Game);
         FramesUntilBlendEnds();
         Frames(2);
