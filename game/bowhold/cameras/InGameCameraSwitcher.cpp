@@ -36,6 +36,16 @@ void InGameCameraSwitcher::Start() {
         Controller().AddCamera(*arrowsCloudCamera);
 }
 
+void InGameCameraSwitcher::Update() {
+    if (stuckSubscriptions_.empty() || !aimTaken_ || volleyPending_)
+        return;
+    for (const engine::Handle<Arrow>& arrow : arrows_) {
+        if (arrow)
+            return;
+    }
+    OnArrowStuck();
+}
+
 void InGameCameraSwitcher::OnDestroy() {
     stuckSubscriptions_.clear();
     if (GameCamerasController* controller =
@@ -72,6 +82,7 @@ engine::Task<void> InGameCameraSwitcher::UpdateCamera(
                                "' has no player's aim or cameras controller to follow it with");
     playerInput_->Disable();
     aimTaken_ = true;
+    volleyPending_ = true;
     arrows_.clear();
     stuckSubscriptions_.clear();
     return FollowVolley(this, engine::Handle<InGameCameraSwitcher>(this), std::move(arrowTasks));
@@ -94,6 +105,7 @@ engine::Task<void> InGameCameraSwitcher::FollowVolley(
         if (arrow)
             self->Follow(*arrow);
     }
+    self->volleyPending_ = false;
     self->ShowVolley();
     if (failure)
         std::rethrow_exception(failure);

@@ -44,6 +44,8 @@ public:
                 engine::Optional<IPlayerInput> playerInput,
                 engine::Optional<levelbased::ILevelStateProvider> levelState);
     void Start() override;
+    /// A volley whose every arrow is gone before one stuck counts as landed, so the aim returns.
+    void Update() override;
     void OnDestroy() override;
 
     /// Takes the aim, awaits every arrow of the volley in list order, resets the arrow type
@@ -84,6 +86,8 @@ private:
     std::vector<engine::Subscription> stuckSubscriptions_;
     /// The aim was taken by a volley and not yet handed back (or to the controller's wait).
     bool aimTaken_ = false;
+    /// From `UpdateCamera` until every arrow task of the volley completed.
+    bool volleyPending_ = false;
 };
 
 }  // namespace game::bowhold

@@ -172,6 +172,22 @@ TEST_F(InGameCameraSwitcherTest, TheCloudIsChosenOnlyOnceEveryArrowWasShot) {
     EXPECT_EQ(arrowTypes->type, ArrowType::Default);
 }
 
+TEST_F(InGameCameraSwitcherTest, AVolleyGoneBeforeAnyArrowStuckStillGivesTheAimBack) {
+    engine::Task<void> update = Volley(2);
+    world.Destroy(&arrows[0]->GetGameObject());
+    Frame();
+    Wait(1.0);
+    EXPECT_EQ(Current(), CameraType::ArrowsCloud) << "one arrow still flies";
+    world.Destroy(&arrows[1]->GetGameObject());
+    Frame();
+    Wait(0.6);
+    EXPECT_EQ(Current(), CameraType::Game);
+    FramesUntilBlendEnds();
+    Frames(2);
+    EXPECT_TRUE(aim->enabled);
+    EXPECT_EQ(aim->enables, 1);
+}
+
 TEST_F(InGameCameraSwitcherTest,
        AnArrowStuckBeforeTheLastShotReturnsOnceAndTheLaterArrowsOnceMore) {
     Pending(2);
