@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "TempFolder.h"
 #include "app/GameHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -18,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "framework/vexmoor/input/Joystick.h"
+#include "game/ProgramTest.h"
 #include "game/bowhold/battlefield/BattleSignals.h"
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
@@ -36,20 +36,10 @@ using game::bowhold::Arrow;
 
 /// The real program on the manual clock, in the first level's battle: the player's pointer is
 /// dragged through the input layer and released, as a finger would.
-class ShotThroughTheProgramTest : public ::testing::Test {
+class ShotThroughTheProgramTest : public gametest::ProgramTest {
 protected:
     ShotThroughTheProgramTest() {
-        engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        app::HostOptions options;
-        options.manualClock = true;
-        options.dataFolder = folder_.Path().string();
-        options.seed = 1;
-        host_ = std::make_unique<app::GameHost>(options);
         hook_ = host_->Engine().beforeFrame.Subscribe([this] { Follow(); });
-    }
-    ~ShotThroughTheProgramTest() override {
-        for (const auto& entry : log_.Sink().Entries())
-            EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }
 
     template <typename T>
@@ -131,9 +121,6 @@ protected:
         return arrows;
     }
 
-    engine::ScopedLogCapture log_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<app::GameHost> host_;
     int battles_ = 0;
     std::vector<float> progress_;
     int deaths_ = 0;
