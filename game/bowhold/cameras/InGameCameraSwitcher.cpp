@@ -114,6 +114,9 @@ engine::Task<void> InGameCameraSwitcher::FollowVolley(
 void InGameCameraSwitcher::Follow(Arrow& arrow) {
     arrows_.emplace_back(&arrow);
     stuckSubscriptions_.push_back(arrow.OnStuck.Subscribe([this] { OnArrowStuck(); }));
+    // Tasks are awaited in list order, so an arrow shot early may have stuck already.
+    if (arrow.IsStuck())
+        OnArrowStuck();
 }
 
 void InGameCameraSwitcher::ShowVolley() {

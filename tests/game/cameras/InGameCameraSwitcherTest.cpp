@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/camera/TargetGroup.h"
+#include "engine/physics/Colliders.h"
 #include "game/bowhold/cameras/CameraAimer.h"
 #include "game/bowhold/cameras/CamerasSettings.h"
 #include "game/bowhold/weapons/Arrow.h"
@@ -170,6 +171,27 @@ TEST_F(InGameCameraSwitcherTest, TheCloudIsChosenOnlyOnceEveryArrowWasShot) {
     EXPECT_EQ(aimer->Group().members.size(), 3u);
     EXPECT_EQ(arrowTypes->resets, 1);
     EXPECT_EQ(arrowTypes->type, ArrowType::Default);
+}
+
+TEST_F(InGameCameraSwitcherTest, AnArrowThatStuckBeforeItsTurnInTheListStillCallsTheViewBack) {
+    Pending(2);
+    engine::GameObject* tip = world.CreateObject("Tip", &arrows[1]->GetTransform());
+    arrows[1]->triggerSource =
+        engine::Handle<engine::TriggerSource>(tip->AddComponent<engine::TriggerSource>());
+    auto* ground = world.CreateObject("Ground")->AddComponent<engine::BoxCollider>();
+    Frame();
+    engine::Task<void> update = switcher->UpdateCamera(Tasks());
+    Shoot(1);
+    tip->GetComponent<engine::TriggerSource>()->OnEnter.Invoke(*ground);
+    ASSERT_TRUE(arrows[1]->IsStuck());
+    Wait(0.1);
+    Shoot(0);
+    EXPECT_EQ(Current(), CameraType::ArrowsCloud);
+    Wait(0.5);
+    EXPECT_EQ(Current(), CameraType::Game);
+    FramesUntilBlendEnds();
+    Frames(2);
+    EXPECT_TRUE(aim->enabled);
 }
 
 TEST_F(InGameCameraSwitcherTest, AVolleyGoneBeforeAnyArrowStuckStillGivesTheAimBack) {
