@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/Program.h"
+#include "game/bowhold/autoplay/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
@@ -25,7 +26,7 @@
 
 namespace app {
 
-GameHost::GameHost(HostOptions options) {
+GameHost::GameHost(HostOptions options) : autoplaySetup_(options.autoplay) {
     RegisterProgram();
     OpenEngine(options);
     OpenDisplay(options);
@@ -39,6 +40,7 @@ GameHost::GameHost(HostOptions options) {
 
 GameHost::~GameHost() {
     observer_.Reset();
+    autoplay_.reset();
     gameSceneLoadedLog_.Reset();
     // Members go next: the systems, the scenes, then the engine.
 }
@@ -92,6 +94,7 @@ engine::Container* GameHost::AppContainer() const {
 }
 
 void GameHost::Observe() {
+    StepAutoplay();
     if (gameSceneLoadedLog_.IsActive())
         return;
     engine::Container* container = AppContainer();
@@ -105,6 +108,19 @@ void GameHost::Observe() {
             gameSceneLoaded_ = true;
             engine::Log::Info("<color=green>Game scene loaded</color>");
         });
+}
+
+void GameHost::StepAutoplay() {
+    if (!autoplaySetup_.enabled)
+        return;
+    if (!autoplay_) {
+        engine::Container* container = AppContainer();
+        if (container == nullptr || !container->IsBuilt())
+            return;
+        autoplay_ = MakeAutoplay(*container, *systems_.input, autoplaySetup_);
+        engine::Log::Info("<color=green>Autoplay: the bot plays</color>");
+    }
+    autoplay_->Update();
 }
 
 void GameHost::Step(double dt) {
