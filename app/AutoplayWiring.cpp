@@ -3,6 +3,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/resources/FieldTypes.h"
+#include "framework/vexmoor/input/CustomInputSettings.h"
+#include "framework/vexmoor/input/Joystick.h"
 #include "game/bowhold/autoplay/Autoplay.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
@@ -26,6 +28,10 @@ std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Containe
     services.shootSettings = container.Resolve<ShootSettings>();
     services.timeCounters = container.Resolve<game::levelbased::ITimeCounterController>();
     services.arrowsTypeProvider = container.Resolve<IArrowsTypeProvider>();
+    services.pointerRig = [joystick = container.Resolve<vexmoor::input::Joystick>(),
+                           settings = container.Resolve<vexmoor::input::CustomInputSettings>()] {
+        return autoplay::PointerRig{settings->dragThreshold, joystick->Size, joystick->Threshold};
+    };
     auto bot = std::make_unique<autoplay::Autoplay>(std::move(services));
     bot->holdShot = setup.holdShot;
     for (const auto& entry : EnumNames(ArrowType{})) {
