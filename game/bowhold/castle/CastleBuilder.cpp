@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/bowhold/castle/Castle.h"
 #include "game/bowhold/castle/CastleAssembly.h"
+#include "game/bowhold/castle/IShootingBoundsReceiver.h"
 
 namespace game::bowhold {
 
@@ -31,6 +32,9 @@ Castle& CastleBuilder::InitCastle() {
         unitsUpgrader_->GetUnitsAmountForLevel(unitsUpgrader_->CurrentLevel()),
         [this](Castle& built, CastleSection&) { MoveShootingLine(built); });
     castle_ = &castle;
+    // The bow keeps these very points, so the shooting line's moves with new sections reach it.
+    if (auto* bow = castle.GetComponent<IShootingBoundsReceiver>())
+        bow->SetShootingBounds(closestShootingPoint.Get(), farthestShootingPoint.Get());
     sectionsUpgraded_ = sectionsUpgrader_->OnUpgraded().Subscribe(
         [this](const LevelsUpgradeInfo& info) { OnSectionsUpgraded(info); });
     unitsUpgraded_ = unitsUpgrader_->OnUpgraded().Subscribe([this](const LevelsUpgradeInfo&) {

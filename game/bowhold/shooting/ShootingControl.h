@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Bounds.h"
 #include "engine/resources/FieldChecks.h"
+#include "game/bowhold/castle/IShootingBoundsReceiver.h"
 
 namespace game::bowhold {
 
@@ -34,7 +35,7 @@ struct ShootingBox : engine::Bounds {
 /// The castle's bow: turns the player's aim into the anchor's elevation, the shooting box's
 /// place along the shooting line, the trajectory preview and, on release, one volley of every
 /// archer of the castle's detachment.
-class ShootingControl : public engine::Component {
+class ShootingControl : public engine::Component, public IShootingBoundsReceiver {
 public:
     engine::Handle<RangeUnitsDetachment> rangeUnitsDetachment;
     /// Receives each volley's arrows; without one the aim is given back at once.
@@ -63,7 +64,8 @@ public:
                 std::shared_ptr<ShootSettings> shootSettings);
 
     /// Replaces the two ends of the shooting line (the castle builder's own points).
-    void SetShootingBounds(engine::Transform* closestPoint, engine::Transform* farthestPoint);
+    void SetShootingBounds(engine::Transform* closestPoint,
+                           engine::Transform* farthestPoint) override;
 
     /// The bow's anchor. Throws `std::logic_error` when the template set none.
     engine::Transform& ShootingAnchor() const;
