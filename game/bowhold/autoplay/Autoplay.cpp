@@ -12,6 +12,7 @@
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
 #include "game/bowhold/installer/GameSignals.h"
+#include "game/bowhold/shooting/AimAngles.h"
 #include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/shooting/ShootingControl.h"
 #include "game/bowhold/targets/ShootSettings.h"
@@ -25,11 +26,6 @@
 
 namespace game::bowhold::autoplay {
 namespace {
-
-/// Degrees above +x of `direction` in the aiming plane.
-float Elevation(const engine::Vec3& direction) {
-    return std::atan2(direction.y, direction.x) * engine::kRad2Deg;
-}
 
 float FlightTime(const engine::Vec3& from, const engine::Vec3& to, float angle) {
     const float time = ProjectilesPhysics::GetFlightTime(from, to, angle);
@@ -199,7 +195,7 @@ void Autoplay::Drag(ShootingControl& control) {
     if (phase_ != Phase::Holding || shots_ + 1 == holdShot)
         return;
     const float lag =
-        std::abs(Elevation(control.ShootingAnchor().Forward()) - control.TargetAnchorAngle());
+        std::abs(aim::Elevation(control.ShootingAnchor().Forward()) - control.TargetAnchorAngle());
     if (lag <= settledAngle || frames_ >= maxHoldFrames)
         Release();
 }
