@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/camera/CameraBrain.h"
+#include "engine//camera/CameraBrain.h"
+#include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/bowhold/cameras/VirtualCamera.h"
 
@@ -61,8 +62,7 @@ VirtualCamera& GameCamerasController::GetCamera(CameraType type) const {
         if (camera && camera->GetCameraType() == type)
             return *camera;
     }
-    throw std::runtime_error("No camera of type " + NameOf(type) +
-                             " among the game's cameras");
+    throw std::runtime_error("No camera of type " + NameOf(type) + " among the game's cameras");
 }
 
 void GameCamerasController::ExecuteAfterBlend(std::function<void()> action) {

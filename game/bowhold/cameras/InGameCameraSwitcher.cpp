@@ -3,7 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/core/Transform.h"
+#include "engine//core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "game/bowhold/cameras/CameraAimer.h"
 #include "game/bowhold/cameras/CamerasSettings.h"
 #include "game/bowhold/cameras/VirtualCamera.h"

@@ -1,12 +1,19 @@
 #include "game/bowhold/cameras/Registration.h"
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/bowhold/cameras/CameraAimer.h"
 #include "game/bowhold/cameras/CameraZoomer.h"
+#include "game/bowhold/cameras/CamerasSettings.h"
 #include "game/bowhold/cameras/GameCamerasController.h"
 #include "game/bowhold/cameras/InGameCameraSwitcher.h"
 #include "game/bowhold/cameras/SceneCameras.h"
 #include "game/bowhold/cameras/VirtualCamera.h"
+#include "game/bowhold/shooting/IPlayerInput.h"
+#include "game/bowhold/weapons/ArrowsTypeProvider.h"
+#include "game/levelbased/levels/ILevelStateProvider.h"
 
 namespace game::bowhold {
 

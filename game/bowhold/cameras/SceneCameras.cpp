@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "game/bowhold/cameras/VirtualCamera.h"
 
 namespace game::bowhold {

@@ -9,8 +9,8 @@
 namespace game::bowhold {
 namespace {
 
-void TweenGains(VirtualCamera& owner, engine::VirtualCamera& rig, float amplitude,
-                float frequency, float duration) {
+void TweenGains(VirtualCamera& owner, engine::VirtualCamera& rig, float amplitude, float frequency,
+                float duration) {
     engine::Handle<engine::VirtualCamera> camera(&rig);
     engine::Tweens::To([camera] { return camera->noise.amplitudeGain; },
                        [camera](float v) { camera->noise.amplitudeGain = v; }, amplitude, duration)

@@ -12,6 +12,9 @@
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/EnemiesAutoAimer.h"
 #include "game/bowhold/battlefield/LevelViewProvider.h"
+#include "game/bowhold/cameras/CamerasSettings.h"
+#include "game/bowhold/cameras/CastleSectionsObserver.h"
+#include "game/bowhold/cameras/GameCamerasController.h"
 #include "game/bowhold/castle/CastleBuildingAnimations.h"
 #include "game/bowhold/castle/CastleStructureSettings.h"
 #include "game/bowhold/castle/CastleUpgraders.h"
@@ -19,6 +22,7 @@
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
+#include "game/bowhold/shooting/PlayerInput.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/UnitFactory.h"
@@ -81,7 +85,8 @@ void BindSignals(engine::Container& c) {
 
 void BindBattle(engine::Container& c) {
     c.Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
-    // The cameras controller's provider joins here with the cameras, `PlayerInput` with aiming.
+    c.Bind<GameCamerasControllerProvider>().AsSingle();
+    c.BindInterfacesTo<PlayerInput>().AsSingle();
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
     // The obstacle preset and booster factories join here with the boosters.
     c.Bind<IArrowFactory>().To<ArrowFactory>().AsSingle();
@@ -103,15 +108,16 @@ void BindSettings(engine::Container& c) {
     // point provider with the HUD.
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
-    // The booster icon and obstacle preset providers join here with the boosters, the cameras'
-    // settings with the cameras, the tutorial hand's provider with the tutorials.
+    // The booster icon and obstacle preset providers join here with the boosters, the tutorial
+    // hand's provider with the tutorials.
+    FromResourceSettings(c.BindInterfacesAndSelfTo<CamerasSettings>());
     c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
     // The shop's resources, factories, signals and services join here with the shop.
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleStructureSettings>(), "Settings/Castle");
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleBuildingAnimations>(), "Settings/Castle");
     c.BindInterfacesAndSelfTo<CastleSectionsUpgrader>().AsSingle();
     c.BindInterfacesAndSelfTo<CastleUnitsUpgrader>().AsSingle();
-    // The castle sections observer joins here with the cameras.
+    c.BindInterfacesAndSelfTo<CastleSectionsObserver>().AsSingle();
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "engine/tween/TweenRegistration.h"
 #include "framework/corvane/core/Registration.h"
 #include "game/bowhold/battlefield/Registration.h"
+#include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
@@ -42,6 +44,8 @@ void RegisterBattleComponents() {
     RegisterCastleComponents();
     levelbased::RegisterLevelComponents();
     RegisterBattlefieldComponents();
+    RegisterCameraComponents();
+    RegisterShootingComponents();
 }
 
 }  // namespace game::bowhold

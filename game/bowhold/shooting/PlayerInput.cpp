@@ -32,7 +32,8 @@ float PlayerInput::Strength() const {
     const float span = joystick_->Size - joystick_->Threshold;
     // A stick no larger than its dead zone is at the rim as soon as it leaves it.
     const float reach = joystick_->Distance() - joystick_->Threshold;
-    const float x = span > 0.0f ? reach * shootSettings_->strength / span : (reach > 0.0f ? 1.0f : 0.0f);
+    const float x =
+        span > 0.0f ? reach * shootSettings_->strength / span : (reach > 0.0f ? 1.0f : 0.0f);
     return EaseInSine(std::clamp(x, 0.0f, 1.0f));
 }
 

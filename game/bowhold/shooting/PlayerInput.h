@@ -4,15 +4,11 @@
 
 #include "engine/core/Subscription.h"
 #include "engine/di/Lifecycle.h"
+#include "framework/vexmoor/input/Joystick.h"
 #include "game/bowhold/shooting/IPlayerInput.h"
-
-namespace vexmoor::input {
-class Joystick;
-}
+#include "game/bowhold/targets/ShootSettings.h"
 
 namespace game::bowhold {
-
-struct ShootSettings;
 
 /// The aiming joystick read as the player's aim (see `IPlayerInput`).
 class PlayerInput : public IPlayerInput, public engine::IInitializable {

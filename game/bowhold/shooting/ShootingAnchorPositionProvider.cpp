@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"

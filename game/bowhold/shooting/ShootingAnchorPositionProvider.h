@@ -4,10 +4,9 @@
 
 #include "engine/core/Math.h"
 #include "framework/vexmoor/input/JoystickPositionProvider.h"
+#include "game/bowhold/battlefield/ILevelViewProvider.h"
 
 namespace game::bowhold {
-
-class ILevelViewProvider;
 
 /// Puts the aiming joystick's drawing on the current level's bow.
 class ShootingAnchorPositionProvider : public vexmoor::input::JoystickPositionProvider {

@@ -164,8 +164,8 @@ engine::Task<void> ShootingControl::Shoot(float shootAngle, engine::Bounds box) 
             const engine::Vec3 t = shootParametersProvider_->GetTargetPointForBounds(o, p, box);
             // A target on or above the launch line has no ballistic speed: the arrow then
             // leaves at the preview's cap instead of carrying a non-number into the physics.
-            const float speed = ProjectilesPhysics::GetCheckedStartSpeed(
-                o, t, p, shootSettings->maxStartSpeed);
+            const float speed =
+                ProjectilesPhysics::GetCheckedStartSpeed(o, t, p, shootSettings->maxStartSpeed);
             arrows.push_back(unit->Release(VolleyDirection(o, t, p), speed));
         }
     }

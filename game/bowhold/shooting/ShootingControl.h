@@ -11,16 +11,16 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Bounds.h"
 #include "engine/resources/FieldChecks.h"
+#include "game/bowhold/battlefield/IShootParametersProvider.h"
 #include "game/bowhold/castle/IShootingBoundsReceiver.h"
+#include "game/bowhold/shooting/IPlayerInput.h"
+#include "game/bowhold/targets/ShootSettings.h"
 
 namespace game::bowhold {
 
-class IPlayerInput;
-class IShootParametersProvider;
 class InGameCameraSwitcher;
 class RangeUnitsDetachment;
 class TrajectoryDrawer;
-struct ShootSettings;
 
 /// The box the volley aims into, as read from a template: its extents are set there, its
 /// centre is recomputed on every drag.

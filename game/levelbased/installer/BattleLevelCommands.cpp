@@ -7,6 +7,8 @@
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/cameras/CameraAimer.h"
+#include "game/bowhold/cameras/CastleSectionsObserver.h"
 #include "game/bowhold/castle/Castle.h"
 #include "game/bowhold/castle/CastleDefence.h"
 #include "game/bowhold/targets/TargetsProvider.h"
@@ -34,9 +36,15 @@ bowhold::CastleDefence& RequireCastleDefence(const bowhold::LevelView& view) {
 }  // namespace
 
 void InitCastleCommand::ExecuteSync() {
-    RequireLevelView(*levelViewProvider_).CreateCastle();
-    // The castle sections observer is initialised here, with the castle and its camera aimer,
-    // once the cameras exist.
+    bowhold::LevelView& view = RequireLevelView(*levelViewProvider_);
+    view.CreateCastle();
+    bowhold::Castle* castle = view.Castle();
+    if (castle == nullptr)
+        throw std::runtime_error("The level view built no castle");
+    auto* aimer = castle->GetGameObject().GetComponent<bowhold::CameraAimer>();
+    if (aimer == nullptr)
+        throw std::runtime_error("The level's castle has no camera aimer for the home view");
+    sectionsObserver_->Init(*castle, *aimer);
 }
 
 void InitializeTargetProviderCommand::ExecuteSync() {

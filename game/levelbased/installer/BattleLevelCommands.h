@@ -7,24 +7,29 @@
 #include "framework/corvane/commands/LockableCommand.h"
 
 namespace game::bowhold {
+class CastleSectionsObserver;
 class ILevelViewProvider;
 class TargetsProvider;
 }  // namespace game::bowhold
 
 namespace game::levelbased {
 
-/// Has the level view build the level's castle; fails with `std::runtime_error` when no level
-/// view is in place. Finishes at once.
+/// Has the level view build the level's castle, then lets the sections observer follow it
+/// with the castle's camera aimer; fails with `std::runtime_error` when no level view is in
+/// place or the castle has no camera aimer. Finishes at once.
 class InitCastleCommand : public corvane::commands::LockableCommand {
 public:
-    explicit InitCastleCommand(std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider)
-        : levelViewProvider_(std::move(levelViewProvider)) {}
+    InitCastleCommand(std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider,
+                      std::shared_ptr<bowhold::CastleSectionsObserver> sectionsObserver)
+        : levelViewProvider_(std::move(levelViewProvider)),
+          sectionsObserver_(std::move(sectionsObserver)) {}
 
 protected:
     void ExecuteSync() override;
 
 private:
     std::shared_ptr<bowhold::ILevelViewProvider> levelViewProvider_;
+    std::shared_ptr<bowhold::CastleSectionsObserver> sectionsObserver_;
 };
 
 /// Drops every target of the previous level. Finishes at once.

@@ -5,6 +5,9 @@
 #include "framework/corvane/commands/SignalWrapper.h"
 #include "framework/corvane/core/WaitFrameCommand.h"
 #include "game/bowhold/battlefield/BattleCommands.h"
+#include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/cameras/CameraCommands.h"
+#include "game/bowhold/cameras/CastleSectionsObserver.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/targets/TargetsProvider.h"
@@ -67,7 +70,7 @@ void BindPreparation(engine::Container& c) {
         .To<bowhold::PrepareLevelViewCommand>()
         .To<bowhold::LoadEnvironmentSettingsCommand>()
         .To<InitCastleCommand>()
-        // The home camera is switched to here, with the cameras.
+        .To<bowhold::SwitchToHomeCamera>()
         .To<InitializeTargetProviderCommand>()
         .To<CreateUnitsCommand>();
     // Awaited by the preparing step and followed by the state tracker; no steps of its own.
@@ -87,9 +90,10 @@ void BindBattle(engine::Container& c) {
     BindSignalToCommand<LevelStarted>(c)
         .To<TrackLevelStartingCommand>()
         .To<SignalWrapper<SendLevelStartedAnalytics>>()
-        // The game window opens and the preview camera takes over here.
+        // The game window opens here.
+        .To<bowhold::SwitchToPreviewCamera>()
         .To<WaitPreviewCommand>()
-        // The game camera takes over here.
+        .To<bowhold::SwitchToGameCamera>()
         .To<bowhold::StartLevelCommand>()
         .To<SignalWrapper<bowhold::PreviewEnded>>();
 }
@@ -118,9 +122,8 @@ void BindEnding(engine::Container& c) {
         // the driver leaves the result.
         .To<InterimLeaveFailedLevelCommand>();
     BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SwitchingToHome>>();
-    // Input off, the end camera and the game window's closing: every step of `ILevelEnding`
-    // comes with input, cameras and windows, so it binds nothing yet.
-    BindSignalToCommand<ILevelEnding>(c);
+    // Input goes off first here, and the game window closes after the end camera.
+    BindSignalToCommand<ILevelEnding>(c).To<bowhold::SwitchToEndCamera>();
     // The backpack's coins go to the wallet here, with the wallet.
     BindSignalToCommand<ILevelEnded>(c);
     BindSignalToCommand<LevelRestarting>(c)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/cameras/CastleSectionsObserver.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 
 namespace {
@@ -27,7 +28,11 @@ TEST(BattleLevelCommandsTest, StepsOnABattleWithoutALevelViewFailPlainlyAndTouch
         const char* name;
         std::function<std::shared_ptr<corvane::commands::ICommand>()> make;
     } steps[] = {
-        {"InitCastleCommand", [&] { return std::make_shared<InitCastleCommand>(view); }},
+        {"InitCastleCommand",
+         [&] {
+             return std::make_shared<InitCastleCommand>(
+                 view, std::make_shared<game::bowhold::CastleSectionsObserver>(nullptr));
+         }},
         {"CreateUnitsCommand", [&] { return std::make_shared<CreateUnitsCommand>(view); }},
         {"ProvideCastleTargetCommand",
          [&] { return std::make_shared<ProvideCastleTargetCommand>(targets, view); }},
