@@ -16,8 +16,8 @@
 namespace app {
 
 std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Container& container,
-                                                               engine::InputSystem& input,
-                                                               const AutoplaySetup& setup) {
+                                                                engine::InputSystem& input,
+                                                                const AutoplaySetup& setup) {
     using namespace game::bowhold;
     autoplay::Autoplay::Services services;
     services.input = &input;

@@ -27,7 +27,7 @@ struct AutoplaySetup {
 /// The bot on the services of the built application `container`, pressing through `input`.
 /// Throws `engine::ResolveError` when a service it plays with is not bound.
 std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Container& container,
-                                                               engine::InputSystem& input,
-                                                               const AutoplaySetup& setup);
+                                                                engine::InputSystem& input,
+                                                                const AutoplaySetup& setup);
 
 }  // namespace app

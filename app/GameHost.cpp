@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "app/Program.h"
-#include "game/bowhold/autoplay/Autoplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/di/SceneContext.h"
 #include "engine/di/SignalBus.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "framework/corvane/configs/RemoteConfigService.h"
+#include "game/bowhold/autoplay/Autoplay.h"
 #include "game/flow/GameStartedAwaiter.h"
 
 namespace app {

@@ -183,9 +183,9 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
                    "development: the bot holds the drag of shot N (1 for the first) for good")
         ->type_name("N")
         ->transform(WholeNumber<int64_t>(1));
-    app.add_option("--arrow-type", options.arrowType,
-                   "development: the bot shoots arrows of this type (" +
-                       Join(ArrowTypeNames(), ", ") + ")")
+    app.add_option(
+           "--arrow-type", options.arrowType,
+           "development: the bot shoots arrows of this type (" + Join(ArrowTypeNames(), ", ") + ")")
         ->type_name("TYPE")
         ->transform(OneOf(ArrowTypeNames()));
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
@@ -285,8 +285,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::vector<std
     }
     options.frames = parser.Frames();
     options.seed = parser.Seed();
-    options.autoplayHold = static_cast<int>(
-        std::min<int64_t>(parser.AutoplayHold(), std::numeric_limits<int>::max()));
+    options.autoplayHold =
+        static_cast<int>(std::min<int64_t>(parser.AutoplayHold(), std::numeric_limits<int>::max()));
     CheckCombination(options);
     options.headless = options.headless || options.fast;
     return options;

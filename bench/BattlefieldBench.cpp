@@ -31,11 +31,11 @@
 #include "game/bowhold/units/AllyRangeUnit.h"
 #include "game/bowhold/units/IMovement.h"
 #include "game/bowhold/units/Unit.h"
+#include "game/bowhold/units/UnitPlaceholder.h"
+#include "game/bowhold/units/UnitsSpawner.h"
 #include "game/bowhold/weapons/Arrow.h"
 #include "game/bowhold/weapons/ArrowFactory.h"
 #include "game/bowhold/weapons/ProjectilesPhysics.h"
-#include "game/bowhold/units/UnitPlaceholder.h"
-#include "game/bowhold/units/UnitsSpawner.h"
 #include "game/levelbased/levels/LevelSignals.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 #include "gameplay/talvo/damage/DamageHandler.h"
@@ -278,7 +278,8 @@ class VolleyBattle {
 public:
     VolleyBattle(int enemies, int32_t archers, int stuck) : battle_(enemies, archers) {
         battle_.Frames(61);
-        for (auto* health : battle_.Enemies().GetGameObject()
+        for (auto* health : battle_.Enemies()
+                                .GetGameObject()
                                 .GetComponentsInChildren<talvo::damage::DamageHandler>())
             health->SetMaxHealth(100000000, true);
         holder_ = battle_.GetWorld().CreateObject("Arrows");

@@ -57,8 +57,9 @@ float AimSolver::DragDistance(float strength) const {
     const float x = std::acos(1.0f - std::clamp(strength, 0.0f, 1.0f)) * 2.0f / kPi;
     const float span = rig_.joystickSize - rig_.joystickThreshold;
     const float distance = rig_.joystickThreshold + x * span / std::max(rig_.strength, 1e-3f);
-    // Outside the dead zone even for no strength, or the joystick would read no direction.
-    return std::clamp(distance, rig_.joystickThreshold + 1.0f, rig_.joystickSize);
+    // Outside the dead zone even for no strength (by more than a whole pixel's rounding), or
+    // the joystick would read no direction.
+    return std::clamp(distance, rig_.joystickThreshold + 2.0f, rig_.joystickSize);
 }
 
 engine::Vec2 AimSolver::DragOffset(float elevation, float distance) {

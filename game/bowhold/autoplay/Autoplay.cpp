@@ -43,8 +43,8 @@ Autoplay::~Autoplay() = default;
 void Autoplay::Subscribe() {
     using namespace levelbased;
     auto& bus = *services_.signalBus;
-    subscriptions_.push_back(bus.Subscribe<PrepareLevel>(
-        [this](const PrepareLevel& signal) { level_ = signal.level; }));
+    subscriptions_.push_back(
+        bus.Subscribe<PrepareLevel>([this](const PrepareLevel& signal) { level_ = signal.level; }));
     subscriptions_.push_back(
         bus.Subscribe<PreviewEnded>([this](const PreviewEnded&) { battle_ = true; }));
     subscriptions_.push_back(
@@ -81,23 +81,24 @@ void Autoplay::Update() {
     }
     ++frames_;
     switch (phase_) {
-    case Phase::Waiting:
-        if (control != nullptr && CanShoot() && PlanShot(*control))
-            Press();
-        break;
-    case Phase::Pressed:
-        // The threshold is crossed here: this point becomes the joystick's origin.
-        origin_ = position_ + AimSolver::DragOffset(AimSolver(Rig(*control)).Elevation(),
-                                                    pointer_.dragThreshold + 2.0f);
-        position_ = origin_;
-        services_.input->InjectPointerMove(position_);
-        phase_ = Phase::Dragging;
-        frames_ = 0;
-        break;
-    case Phase::Dragging:
-    case Phase::Holding:
-        Drag(*control);
-        break;
+        case Phase::Waiting:
+            if (control != nullptr && CanShoot() && PlanShot(*control))
+                Press();
+            break;
+        case Phase::Pressed:
+            // The threshold is crossed here: this point becomes the joystick's origin.
+            origin_ =
+                glm::round(position_ + AimSolver::DragOffset(AimSolver(Rig(*control)).Elevation(),
+                                                             pointer_.dragThreshold + 2.0f));
+            position_ = origin_;
+            services_.input->InjectPointerMove(position_);
+            phase_ = Phase::Dragging;
+            frames_ = 0;
+            break;
+        case Phase::Dragging:
+        case Phase::Holding:
+            Drag(*control);
+            break;
     }
 }
 
@@ -156,7 +157,8 @@ std::optional<AimPlan> Autoplay::PlanShot(const ShootingControl& control) const 
     const float delay = services_.shootSettings->delayRandomness * 0.5f + 1.0f / 60.0f;
     engine::Vec3 target = nearest->Position();
     for (int i = 0; i < 2; ++i) {
-        const float flight = FlightTime(anchor, solver.BoxCentre(solver.BoxFraction(target)), angle);
+        const float flight =
+            FlightTime(anchor, solver.BoxCentre(solver.BoxFraction(target)), angle);
         target = nearest->Position() + velocity * (flight + delay);
     }
     return solver.Plan(target);
@@ -164,7 +166,8 @@ std::optional<AimPlan> Autoplay::PlanShot(const ShootingControl& control) const 
 
 engine::Vec2 Autoplay::PressPoint() const {
     // Right of centre and a little high, so a full drag down and left stays on the screen.
-    return {engine::Screen::Width() * 0.72f, engine::Screen::Height() * 0.62f};
+    return glm::round(
+        engine::Vec2(engine::Screen::Width() * 0.72f, engine::Screen::Height() * 0.62f));
 }
 
 void Autoplay::Press() {
@@ -182,7 +185,8 @@ void Autoplay::Drag(ShootingControl& control) {
     if (std::optional<AimPlan> plan = PlanShot(control)) {
         const float share =
             phase_ == Phase::Dragging ? std::min(1.0f, float(frames_) / float(dragFrames)) : 1.0f;
-        const engine::Vec2 next = origin_ + plan->dragOffset * share;
+        // The platform reports whole pixels.
+        const engine::Vec2 next = glm::round(origin_ + plan->dragOffset * share);
         if (next != position_) {
             position_ = next;
             services_.input->InjectPointerMove(position_);

@@ -49,8 +49,8 @@ protected:
         auto* farthest = world.CreateObject("Farthest");
         farthest->GetTransform().SetPosition({42, 0, 1});
         control_ = castle->AddComponent<game::bowhold::ShootingControl>();
-        control_->shootingAnchor = &world.CreateObject("Anchor", &castle->GetTransform())
-                                        ->GetTransform();
+        control_->shootingAnchor =
+            &world.CreateObject("Anchor", &castle->GetTransform())->GetTransform();
         control_->shootingBox.extents = {3, 2, 4};
         control_->SetShootingBounds(&closest->GetTransform(), &farthest->GetTransform());
         control_->Inject(aim_, nullptr, settings_);
@@ -107,6 +107,19 @@ struct Shot {
 
 class AimRoundTripCases : public AimRoundTripTest, public ::testing::WithParamInterface<Shot> {};
 
+// The stick held at the planned distance reads as the planned strength.
+TEST_P(AimRoundTripCases, TheDragLengthReadsAsThePlannedStrength) {
+    const Shot& shot = GetParam();
+    Build(shot.stick);
+    const AimSolver solver(Rig());
+    const AimPlan plan = solver.Plan({shot.targetX, 0.0f, -3.0f});
+    joystick_->StartPosition = {400, 300};
+    joystick_->Position = joystick_->StartPosition + plan.dragOffset;
+    EXPECT_NEAR(aim_->Strength(), plan.strength, 1e-4f);
+}
+
+// The platform reports whole pixels, so through the pointer the drag is within a pixel of the
+// plan: the box lands within a fraction of its half width (3 m) of the target.
 TEST_P(AimRoundTripCases, TheDragPutsTheBoxOverTheTarget) {
     const Shot& shot = GetParam();
     Build(shot.stick);
@@ -116,20 +129,20 @@ TEST_P(AimRoundTripCases, TheDragPutsTheBoxOverTheTarget) {
     Drag(plan);
 
     ASSERT_TRUE(joystick_->IsDragging());
-    EXPECT_NEAR(aim_->Strength(), plan.strength, 2e-3f);
+    EXPECT_NEAR(aim_->Strength(), plan.strength, 0.02f);
     const engine::Vec2 direction = aim_->Direction();
-    EXPECT_NEAR(std::atan2(-direction.y, -direction.x) * engine::kRad2Deg, plan.elevation, 0.05f);
-    EXPECT_NEAR(control_->TargetAnchorAngle(), plan.elevation, 0.05f);
-    EXPECT_NEAR(control_->ShootingBoxBounds().center.x, solver.BoxCentre(solver.BoxFraction(target)).x,
-                0.1f);
+    EXPECT_NEAR(std::atan2(-direction.y, -direction.x) * engine::kRad2Deg, plan.elevation, 1.0f);
+    EXPECT_NEAR(control_->TargetAnchorAngle(), plan.elevation, 1.0f);
+    EXPECT_NEAR(control_->ShootingBoxBounds().center.x,
+                solver.BoxCentre(solver.BoxFraction(target)).x, 0.75f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sticks, AimRoundTripCases,
-    ::testing::Values(Shot{{100, 10, 1.0f}, 20.0f},  // mid-line
-                      Shot{{100, 10, 1.2f}, 36.0f},  // near the far end, strength factor > 1
-                      Shot{{160, 25, 1.2f}, 5.5f},   // barely past the near end
-                      Shot{{160, 25, 3.0f}, 30.0f},  // full strength early on the stick
+    ::testing::Values(Shot{{100, 10, 1.0f}, 20.0f},    // mid-line
+                      Shot{{100, 10, 1.2f}, 36.0f},    // near the far end, strength factor > 1
+                      Shot{{160, 25, 1.2f}, 5.5f},     // barely past the near end
+                      Shot{{160, 25, 3.0f}, 30.0f},    // full strength early on the stick
                       Shot{{100, 10, 1.0f}, 39.0f}));  // the far end: full strength
 
 TEST_F(AimRoundTripTest, ATargetAtTheWallStillAimsAtTheElevation) {
@@ -140,7 +153,7 @@ TEST_F(AimRoundTripTest, ATargetAtTheWallStillAimsAtTheElevation) {
     // No strength to speak of, but the finger is out of the dead zone: the aim is the plan's,
     // not the clamp's minimum.
     EXPECT_LT(aim_->Strength(), 0.01f);
-    EXPECT_NEAR(control_->TargetAnchorAngle(), plan.elevation, 0.05f);
+    EXPECT_NEAR(control_->TargetAnchorAngle(), plan.elevation, 3.0f);
     EXPECT_NEAR(control_->ShootingBoxBounds().center.x, 5.0f, 0.1f);
 }
 

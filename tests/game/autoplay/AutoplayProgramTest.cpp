@@ -16,7 +16,8 @@ TEST(AutoplayProgramTest, TheBotWinsTheFirstLevelAndLogsIt) {
     gametest::ProgramRun run = gametest::RunBowhold(
         "--headless --fast --autoplay --seed 3 --frames 7200 --data-dir " + data.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::regex line(R"(autoplay: level 1 \(([^)]+)\) (won|lost) in [0-9]+\.[0-9] s, \+0 coins)");
+    const std::regex line(
+        R"(autoplay: level 1 \(([^)]+)\) (won|lost) in [0-9]+\.[0-9] s, \+0 coins)");
     std::smatch match;
     ASSERT_TRUE(std::regex_search(run.output, match, line)) << run.output;
     EXPECT_EQ(match[2].str(), "won") << match[0].str();
