@@ -7,6 +7,8 @@
 #include "framework/corvane/core/CoreInstaller.h"
 #include "framework/corvane/core/ModuleRegistry.h"
 #include "framework/corvane/saves/SavesInstaller.h"
+#include "framework/vexmoor/input/InputInstaller.h"
+#include "framework/vexmoor/input/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/installer/BowholdInstaller.h"
 #include "game/bowhold/installer/Registration.h"
@@ -24,6 +26,7 @@ void RegisterProgram() {
     game::bowhold::RegisterBattleComponents();
     engine::RegisterUiComponents();
     engine::RegisterAudioComponents();
+    vexmoor::input::RegisterInputComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();
     game::configs::RegisterGameConfigs();
@@ -33,6 +36,7 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
     modules.RegisterAutoInstalled<corvane::configs::ConfigsModuleInstaller>();
     modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
+    modules.RegisterAutoInstalled<vexmoor::input::InputInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::BowholdInstaller>();

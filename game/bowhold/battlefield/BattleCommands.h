@@ -5,6 +5,7 @@
 #include "engine/async/Task.h"
 #include "framework/corvane/commands/Command.h"
 #include "framework/corvane/commands/LockableCommand.h"
+#include "framework/vexmoor/input/IInputProvider.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 
@@ -36,6 +37,36 @@ protected:
 
 private:
     std::shared_ptr<BattlefieldDirector> director_;
+};
+
+/// Switches the player's pointer input on.
+class EnableInputCommand : public corvane::commands::Command {
+public:
+    explicit EnableInputCommand(std::shared_ptr<vexmoor::input::IInputProvider> inputProvider)
+        : inputProvider_(std::move(inputProvider)) {}
+
+    engine::Task<void> Execute() override {
+        inputProvider_->Enable();
+        co_return;
+    }
+
+private:
+    std::shared_ptr<vexmoor::input::IInputProvider> inputProvider_;
+};
+
+/// Switches the player's pointer input off; a press in progress is forgotten.
+class DisableInputCommand : public corvane::commands::Command {
+public:
+    explicit DisableInputCommand(std::shared_ptr<vexmoor::input::IInputProvider> inputProvider)
+        : inputProvider_(std::move(inputProvider)) {}
+
+    engine::Task<void> Execute() override {
+        inputProvider_->Disable();
+        co_return;
+    }
+
+private:
+    std::shared_ptr<vexmoor::input::IInputProvider> inputProvider_;
 };
 
 }  // namespace game::bowhold

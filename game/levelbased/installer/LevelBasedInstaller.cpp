@@ -4,6 +4,7 @@
 #include "framework/corvane/commands/BindSignalToCommand.h"
 #include "framework/corvane/commands/SignalWrapper.h"
 #include "framework/corvane/core/WaitFrameCommand.h"
+#include "framework/vexmoor/input/HotKeyDebug.h"
 #include "game/bowhold/battlefield/BattleCommands.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/cameras/CameraCommands.h"
@@ -13,6 +14,7 @@
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/levelbased/installer/BattleLevelCommands.h"
 #include "game/levelbased/installer/InterimLevelDriver.h"
+#include "game/levelbased/installer/LevelHotKeys.h"
 #include "game/levelbased/levels/AttemptProvider.h"
 #include "game/levelbased/levels/LevelBuilder.h"
 #include "game/levelbased/levels/LevelCommands.h"
@@ -37,9 +39,17 @@ using corvane::core::WaitFrameCommand;
 
 class LevelBasedInitializer : public corvane::core::Initializer<LevelBasedInitializer> {
 public:
-    // The hot keys that fire `LevelFailing`, `LevelCompleting` and `LevelRestarting` are
-    // registered here once the input module exists.
-    void Prepare() override {}
+    void Inject(std::shared_ptr<vexmoor::input::IHotKeyDebug> hotKeys) {
+        hotKeys_ = std::move(hotKeys);
+    }
+    void Prepare() override {
+        hotKeys_->RegisterAction(std::make_shared<LevelFailAction>());
+        hotKeys_->RegisterAction(std::make_shared<LevelCompleteAction>());
+        hotKeys_->RegisterAction(std::make_shared<LevelRestartAction>());
+    }
+
+private:
+    std::shared_ptr<vexmoor::input::IHotKeyDebug> hotKeys_;
 };
 
 void BindLevelModel(engine::Container& c) {
@@ -60,7 +70,7 @@ void BindLevelModel(engine::Container& c) {
 
 void BindPreparation(engine::Container& c) {
     BindSignalToCommand<SwitchingToHome>(c)
-        // Player input is switched off here first, once it exists.
+        .To<bowhold::DisableInputCommand>()
         .To<PrepareCurrentLevelCommand>()
         .To<WaitFrameCommand>()
         // The home window opens here; until then the driver goes on to the battle.
@@ -86,7 +96,6 @@ void BindPreparation(engine::Container& c) {
 }
 
 void BindBattle(engine::Container& c) {
-    // Player input is switched on after the last step, once it exists.
     BindSignalToCommand<LevelStarted>(c)
         .To<TrackLevelStartingCommand>()
         .To<SignalWrapper<SendLevelStartedAnalytics>>()
@@ -95,7 +104,8 @@ void BindBattle(engine::Container& c) {
         .To<WaitPreviewCommand>()
         .To<bowhold::SwitchToGameCamera>()
         .To<bowhold::StartLevelCommand>()
-        .To<SignalWrapper<bowhold::PreviewEnded>>();
+        .To<SignalWrapper<bowhold::PreviewEnded>>()
+        .To<bowhold::EnableInputCommand>();
 }
 
 void BindEnding(engine::Container& c) {
@@ -106,8 +116,9 @@ void BindEnding(engine::Container& c) {
         .To<MoveToNextLevelCommand>()
         // The level's booster grants are given here.
         .To<WaitAfterLevelCompletingCommand>()
-        // Input off, game window closed and the level-completed window opened here; until then
-        // the driver leaves the result.
+        .To<bowhold::DisableInputCommand>()
+        // The game window closes and the level-completed window opens here; until then the
+        // driver leaves the result.
         .To<InterimLeaveCompletedLevelCommand>();
     BindSignalToCommand<LevelCompleted>(c).To<SignalWrapper<SwitchingToHome>>();
     BindSignalToCommand<ProcessFail>(c)
@@ -118,12 +129,15 @@ void BindEnding(engine::Container& c) {
         .To<SignalWrapper<SendLevelFailedAnalytics>>()
         // The castle's destruction and the level's basic coins come here.
         .To<WaitAfterLevelFailingCommand>()
-        // Input off, game window closed and the level-failed window opened here; until then
-        // the driver leaves the result.
+        .To<bowhold::DisableInputCommand>()
+        // The game window closes and the level-failed window opens here; until then the driver
+        // leaves the result.
         .To<InterimLeaveFailedLevelCommand>();
     BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SwitchingToHome>>();
-    // Input goes off first here, and the game window closes after the end camera.
-    BindSignalToCommand<ILevelEnding>(c).To<bowhold::SwitchToEndCamera>();
+    // The game window closes here, after the end camera.
+    BindSignalToCommand<ILevelEnding>(c)
+        .To<bowhold::DisableInputCommand>()
+        .To<bowhold::SwitchToEndCamera>();
     // The backpack's coins go to the wallet here, with the wallet.
     BindSignalToCommand<ILevelEnded>(c);
     BindSignalToCommand<LevelRestarting>(c)

@@ -13,8 +13,13 @@
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "framework/vexmoor/input/HotKeyDebug.h"
+#include "framework/vexmoor/input/IInputProvider.h"
+#include "framework/vexmoor/input/InputProvider.h"
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
@@ -227,6 +232,55 @@ TEST_F(LevelFlowTest, RestartingPreparesTheLevelAgainWithoutTheHomeStep) {
     EXPECT_EQ((std::vector<int>{seen.game, seen.started}), (std::vector<int>{2, 2}));
     ASSERT_EQ(seen.prepared.size(), 2u);
     EXPECT_EQ(seen.prepared[1]->LevelNumber, 1);
+}
+
+/// True while the player's pointer actions are switched on.
+bool InputOn(Program& program) {
+    auto provider = program.Get<vexmoor::input::IInputProvider>();
+    auto* real = dynamic_cast<vexmoor::input::InputProvider*>(provider.get());
+    return real != nullptr && real->Actions()->FindActionMap("Gameplay", true)->IsEnabled();
+}
+
+TEST_F(LevelFlowTest, InputIsOnFromTheBattlesStartUntilTheLevelEnds) {
+    Program program(folder_.Path());
+    const Seen& seen = program.Signals();
+    ASSERT_TRUE(program.RunUntil([&] { return seen.started > 0; }, 30));
+    EXPECT_FALSE(InputOn(program)) << "off from the home step through the preview";
+    ASSERT_TRUE(program.RunUntil([&] { return InputOn(program); }, 30));
+    EXPECT_EQ(seen.battles, 1) << "on as the last step of the level's start";
+
+    program.Get<engine::SignalBus>()->FireWithInterfaces(LevelCompleting{});
+    EXPECT_FALSE(InputOn(program)) << "off as soon as the level ends";
+    ASSERT_TRUE(program.RunUntil([&] { return seen.battles == 2 && InputOn(program); }, 30))
+        << "on again in the next level";
+}
+
+TEST_F(LevelFlowTest, AltCtrlFFailsTheLevelOnceTheHotKeysArePolled) {
+    Program program(folder_.Path());
+    const Seen& seen = program.Signals();
+    ASSERT_TRUE(program.StartBattle());
+    auto hotKeys = program.Get<vexmoor::input::IHotKeyDebug>();
+    auto* registry = dynamic_cast<vexmoor::input::HotKeyDebug*>(hotKeys.get());
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->Actions().size(), 3u) << "fail, complete and restart";
+
+    engine::InputSystem& input = *engine::InputSystem::TryGet();
+    for (engine::Key key : {engine::Key::LeftAlt, engine::Key::LeftCtrl, engine::Key::F})
+        input.InjectKey(key, true);
+    int frames = 0;
+    ASSERT_TRUE(program.RunUntil([&] { return ++frames > 3; }, 1));
+    EXPECT_EQ(seen.failed, 0) << "nothing polls the hot keys in play";
+    for (engine::Key key : {engine::Key::LeftAlt, engine::Key::LeftCtrl, engine::Key::F})
+        input.InjectKey(key, false);
+
+    for (engine::Key key : {engine::Key::LeftAlt, engine::Key::LeftCtrl, engine::Key::F})
+        input.InjectKey(key, true);
+    registry->UpdateActions();
+    EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Info,
+                                     "<color=cyan>HotKey 'F': LevelFailAction </color>"));
+    EXPECT_FALSE(InputOn(program)) << "fired with interfaces: the level-ending steps ran";
+    ASSERT_TRUE(program.RunUntil([&] { return seen.failed == 1; }, 30));
+    EXPECT_EQ(seen.completed, 0);
 }
 
 }  // namespace
