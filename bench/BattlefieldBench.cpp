@@ -141,6 +141,8 @@ private:
         auto* floor = ground->AddComponent<engine::BoxCollider>();
         floor->center = {0, -0.5f, 0};
         floor->size = {200, 1, 200};
+        // Added enabled, so it joined the world with the default size.
+        floor->Refresh();
         engine::GameObject* site = world.CreateObject("CastleSite");
         site->GetTransform().SetPosition({kCastleX, 0, 0});
         auto settings = engine::Resources::LoadSettings<game::bowhold::CastleStructureSettings>(
@@ -324,17 +326,23 @@ private:
                 units.push_back(unit.Get());
         }
         engine::Random random(11);
+        std::vector<game::bowhold::Arrow*> dropped;
         for (int i = 0; i < count; ++i) {
             game::bowhold::Arrow& arrow = factory_->Create(holder_->GetTransform());
+            const engine::Vec3 spread(random.Range(-0.3f, 0.3f), random.Range(2.2f, 3.0f),
+                                      random.Range(-0.2f, 0.2f));
             engine::Vec3 from = i % 2 == 0 && !units.empty()
-                                    ? units[size_t(i / 2) % units.size()]->Position() +
-                                          engine::Vec3(random.Range(-0.1f, 0.1f), 2.5f, 0.0f)
+                                    ? units[size_t(i / 2) % units.size()]->Position() + spread
                                     : engine::Vec3(random.Range(kFront, kFront + 30.0f), 0.8f,
                                                    random.Range(-16.0f, 16.0f));
             arrow.GetTransform().SetPosition(from);
             Follow(arrow);
-            arrow.Shoot({0.0f, -1.0f, 0.0f}, 4.0f);
+            dropped.push_back(&arrow);
         }
+        // Shot once they have started, as the archers' arrows are: steeply down and forward.
+        battle_.Frames(1);
+        for (game::bowhold::Arrow* arrow : dropped)
+            arrow->Shoot({0.3f, -1.0f, 0.0f}, 4.0f);
         for (int frame = 0; frame < 600 && stuck_ < count; ++frame)
             battle_.Frames(1);
     }
