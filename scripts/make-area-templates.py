@@ -38,15 +38,31 @@ SHOOTING_LINE = ([6, 0, 0], [56, 0, 0])
 # The road is as wide as the castle is deep (its blocks span z = -5 .. 5); props keep 1.5 m off it.
 ROAD_HALF_WIDTH = 5.0
 
-# Virtual cameras the cameras controller switches between, as (position, look-at point, vertical
-# field of view): home frames the castle, preview looks over the enemies' row, game stands behind
-# and above the bow looking down the field, end takes in the whole field. Inactive until switched to.
+# The game's views of an area, each the rig's virtual camera with the game's view on it, inactive
+# until the cameras controller switches to it: (kind, look-at point, offset from it, vertical field
+# of view, rig fields). The level's camera commands give home, preview and game their target at run
+# time (the castle's sections, the enemies parent, the bow), which they follow at the offset; the
+# point here is where that target stands in a first level, so the authored pose is the one played.
+# Home frames the castle's sections, preview looks over the enemies' ranks, game stands behind and
+# right of the bow looking across the castle's front into the field (its offset and lens are the
+# zoomer's), end takes in the whole field and has no target.
+GAME_ZOOM = {"minZoom": 50, "maxZoom": 60, "minOffset": [11, 5, -27], "offsetMaxChange": [7, 3, -9]}
 CAMERAS = {
-    "HomeCamera": ([7, 7, -21], [-3, 2.5, 0], 45),
-    "PreviewCamera": ([40, 7, -19], [48, 1, 0], 50),
-    "GameCamera": ([6, 9.5, -28], [13, 3.2, 0], 50),
-    "EndCamera": ([20, 11, -33], [22, 2.5, 2], 45),
+    "HomeCamera": ("Home", [-4, 0, 0], [11, 8, -21], 45,
+                   {"frameTargetGroup": True, "groupFramingSize": 0.55}),
+    "PreviewCamera": ("Preview", [42, 0, 0], [6, 7, -19], 50, {}),
+    "GameCamera": ("Game", [-1.2, 9.1, -4.1], GAME_ZOOM["minOffset"], GAME_ZOOM["minZoom"], {}),
+    "EndCamera": ("End", [22, 2.5, 2], [-2, 8.5, -35], 45, {}),
 }
+# A calm noise stage, so the controller's shakes have something to raise.
+CALM_NOISE = {"enabled": True, "amplitudeGain": 0, "frequencyGain": 0}
+
+
+def camera_pose(name):
+    """(position, look-at point, field of view) of an area camera."""
+    _, target, offset, fov, _ = CAMERAS[name]
+    return [t + o for t, o in zip(target, offset)], target, fov
+
 
 # Enemy rows: unit types from the front rank (nearest the castle) to the back.
 MEADOW_ENEMIES = [["EnemyMelee"] * 4, ["EnemyMelee", "EnemyArcher", "EnemyArcher", "EnemyMelee"]]
@@ -325,13 +341,24 @@ def enemies(rows):
             "components": [component("UnitsSpawner", "spawner", UnitPlaceholders=refs)], "children": placeholders}
 
 
-def cameras():
-    made = []
-    for name, (position, target, fov) in CAMERAS.items():
-        made.append({"name": name, "id": name[0].lower() + name[1:], "active": False, "position": position,
-                     "rotation": look_rotation(position, target),
-                     "components": [component("VirtualCamera", lens={"fieldOfView": fov})]})
-    return group("Cameras", made)
+def cameras(known):
+    made, views = [], []
+    for name, (kind, _, offset, fov, rig) in CAMERAS.items():
+        position, target, _ = camera_pose(name)
+        cid = name[0].lower() + name[1:]
+        components = [component("VirtualCamera", cid + "Rig", lens={"fieldOfView": fov}, followOffset=offset,
+                                noise=CALM_NOISE, **rig)]
+        if "GameVirtualCamera" in known:
+            components.append(component("GameVirtualCamera", cid + "View", type=kind, rigCamera=ref(cid + "Rig")))
+            views.append(ref(cid + "View"))
+        if kind == "Game" and "CameraZoomer" in known:
+            components.append(component("CameraZoomer", rigCamera=ref(cid + "Rig"), **GAME_ZOOM))
+        made.append({"name": name, "id": cid, "active": False, "position": position,
+                     "rotation": look_rotation(position, target), "components": components})
+    node = group("Cameras", made)
+    if views:
+        node["components"] = [component("SceneCameras", cameras=views)]
+    return node
 
 
 def resolve(value, area):
@@ -366,7 +393,7 @@ def area_template(area, area_def, known, left_out):
     attach(site, game["castleBuilder"], game["castleBuilderAnimator"])
     attach(enemy_group, game["enemiesParent"], game["enemyWavesLayout"])
     root = {"name": area, "children": [
-        terrain(pal), site, enemy_group, group("Props", area_def["props"](rng, pal)), cameras()]}
+        terrain(pal), site, enemy_group, group("Props", area_def["props"](rng, pal)), cameras(known)]}
     attach(root, game["area"], game["levelView"])
     return root
 
@@ -415,7 +442,7 @@ def look_scene(area, template, view):
     fields["volleyArrows"] = ["Default"]
     castle = {"name": "Castle", "components": [component(
         "CastleShowcase", castles=[{"site": ref("castleParent"), "sections": SHOWN_SECTIONS, "units": 0}])]}
-    position, target, fov = CAMERAS[view]
+    position, target, fov = camera_pose(view)
     camera = {"name": "Main Camera", "position": position, "rotation": look_rotation(position, target),
               "components": [component("Camera", fieldOfView=fov, farClip=400,
                                        backgroundColor=game_fog())]}

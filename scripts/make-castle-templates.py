@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the castle: assets/Castle/Castle.json (the castle root: health, archers, melee
-detachment, obstacle row and six section placeholders along -x) and one template per section kind
+detachment, obstacle row, six section placeholders along -x and the bow the player aims with,
+with its trajectory preview) and assets/Arrows/TrajectoryGhostDot.json (a dot of the last shot's
+arc), and one template per section kind
 in assets/Castle/ (gatehouse, wall, tower, keep), built of stone blocks that each have their own
 object and collider so damage can knock them off one by one, plus
 assets/Settings/Castle/CastleStructureSettings.json and assets/Scenes/Castle.json (three castles
@@ -37,6 +39,20 @@ SECTIONS = {
 }
 ORDER = ["Gatehouse", "Wall", "Tower", "Wall", "Tower", "Keep"]
 ARCHER_SLOTS = [(-0.7, -3.3), (0.7, -1.1), (-0.7, 1.1), (0.7, 3.3)]  # (x, z) on the walkway
+
+# The bow stands above the front section's battlements, towards the camera, so the game camera
+# (behind and above it) sees it turn; it is drawn larger than life to read at battle scale.
+BOW_MOUNT = [-1.2, SECTIONS[ORDER[0]]["height"] + 1.6, FRONT_Z + 0.9]
+BOW_SCALE = 1.5
+# Half-sizes of the box the volley aims into: 8 m along the field, an enemy's height and more,
+# the road's width.
+SHOOTING_BOX_EXTENTS = [4, 3, 5]
+BOW_WOOD = ("BowWood", [0.47, 0.29, 0.13, 1])
+BOW_GRIP = ("BowGrip", [0.2, 0.3, 0.55, 1])
+BOW_STRING = ("BowString", [0.95, 0.93, 0.85, 1])
+SHAFT = ("ArrowShaft", [0.8, 0.68, 0.46, 1])
+FIREWORK = ("FireworkTube", [0.85, 0.2, 0.6, 1])
+GHOST_DOT = "Arrows/TrajectoryGhostDot"
 
 
 def renderer(material, shadows=True):
@@ -172,6 +188,96 @@ def section(kind):
             "children": children}
 
 
+def part(name, center, size, material, tilt=0.0):
+    """A visual box of the bow (no collider), turned `tilt` degrees about its x axis."""
+    node = {"name": name, "position": center, "scale": size,
+            "components": [renderer(material, shadows=False)]}
+    if tilt:
+        node["rotation"] = [tilt, 0, 0]
+    return node
+
+
+def bow_arrow(name, head_material, head_size):
+    """The arrow nocked on the bow, pointing along the anchor's forward (+z)."""
+    return {"name": name, "id": name[0].lower() + name[1:], "children": [
+        part("Shaft", [0, 0, 0.3], [0.04, 0.04, 1.3], SHAFT),
+        part("Head", [0, 0, 1.0], head_size, head_material),
+        part("Fletching", [0, 0, -0.22], [0.015, 0.16, 0.22], FLAG)]}
+
+
+def bow():
+    """The bow's mount (the game camera follows it) with the anchor that turns with the aim: a
+    recurved bow of boxes in the anchor's y-z plane, its string and the nocked arrow; and the
+    preview's two lines, launched from the anchor."""
+    limbs = []
+    for sign, side in ((1, "Upper"), (-1, "Lower")):
+        limbs += [part(side + "Limb", [0, sign * 0.42, -0.05], [0.08, 0.5, 0.08], BOW_WOOD, -sign * 12),
+                  part(side + "Tip", [0, sign * 0.86, -0.22], [0.06, 0.45, 0.06], BOW_WOOD, -sign * 32)]
+    model = {"name": "Model", "scale": [BOW_SCALE] * 3, "children": [
+        part("Grip", [0, 0, 0], [0.1, 0.36, 0.1], BOW_GRIP)] + limbs + [
+        part("String", [0, 0, -0.32], [0.02, 2.0, 0.02], BOW_STRING),
+        {"name": "ArrowPlaceholder", "components": [
+            component("ArrowPlaceholder", defaultArrow=ref("defaultArrow"), fireworkArrow=ref("fireworkArrow"))],
+         "children": [bow_arrow("DefaultArrow", IRON, [0.09, 0.09, 0.16]),
+                      bow_arrow("FireworkArrow", FIREWORK, [0.14, 0.14, 0.3])]}]}
+    lines = {"name": "Preview", "components": [
+        component("TrajectoryDrawer", "trajectoryDrawer", currentTrajectory=ref("currentTrajectory"),
+                  lastTrajectory=ref("lastTrajectory"))], "children": [
+        {"name": "CurrentTrajectory", "components": [
+            component("Trajectory", "currentTrajectory", trajectoryPoint="Arrows/TrajectoryDot")]},
+        {"name": "LastTrajectory", "components": [
+            component("Trajectory", "lastTrajectory", trajectoryPoint=GHOST_DOT)]}]}
+    return {"name": "Bow", "id": "bow", "position": BOW_MOUNT, "children": [
+        {"name": "ShootingAnchor", "id": "shootingAnchor", "rotation": [0, 90, 0], "children": [model]},
+        lines]}
+
+
+def shooting_control():
+    """The bow's control on the castle root. The shooting line comes from the level's castle
+    builder; the camera switcher is added by `castle_cameras`. The archers' range is the aim's
+    (ShootSettings), and the correction angle its lower end, so the preview is the volley's arc."""
+    return component("ShootingControl", rangeUnitsDetachment=ref("rangeUnits"),
+                     inGameCameraSwitcher=ref("inGameCameraSwitcher"), trajectoryDrawer=ref("trajectoryDrawer"),
+                     ShootingAnchor=ref("shootingAnchor"), shootingBox={"extents": SHOOTING_BOX_EXTENTS},
+                     anchorRotatingSpeed=90, strengthCorrectionAngle=10, unitsMinShootAngle=10,
+                     unitsMaxShootAngle=60)
+
+
+def ghost_dot():
+    """A dot of the previous shot's arc: smaller than the live line's, cool blue and not glowing, so
+    the two read apart at a glance."""
+    return {"name": "TrajectoryGhostDot", "components": [component("TrajectoryPoint")], "children": [
+        {"name": "dot", "scale": [0.07, 0.07, 0.07], "components": [component("MeshRenderer", mesh="Sphere", materials=[
+            {"name": "TrajectoryGhostDot", "color": [0.45, 0.65, 1, 1]}], castShadows=False)]}]}
+
+
+# The volley camera: frames the flying arrows from behind and above the castle, looking down the
+# field, far enough back that the group's sphere fills this share of the screen's height.
+ARROWS_CLOUD_OFFSET = [-6, 9, -24]
+ARROWS_CLOUD_FRAMING = 0.55
+
+
+def castle_cameras(root):
+    """Adds the castle's camera parts to the castle root: the home view's aimer (its group is
+    filled with the installed sections) and the volley camera (switcher, its aimer and the
+    arrows-cloud view, inactive until a volley flies)."""
+    root["components"] += [
+        component("TargetGroup", "homeGroupMembers"),
+        component("CameraAimer", "homeAimer", TargetGroup=ref("homeGroupMembers"), targetRadius=4)]
+    cloud = {"name": "ArrowsCloudCamera", "id": "arrowsCloudCamera", "active": False, "components": [
+        component("VirtualCamera", "arrowsCloudRig", lookAt=ref("volley"), follow=ref("volley"),
+                  followOffset=ARROWS_CLOUD_OFFSET, lens={"fieldOfView": 50}, frameTargetGroup=True,
+                  groupFramingSize=ARROWS_CLOUD_FRAMING),
+        component("GameVirtualCamera", "arrowsCloudView", type="ArrowsCloud", rigCamera=ref("arrowsCloudRig"))]}
+    volley = {"name": "VolleyCamera", "id": "volley", "components": [
+        component("TargetGroup", "volleyGroup"),
+        component("CameraAimer", "volleyAimer", TargetGroup=ref("volleyGroup"), targetRadius=2),
+        component("InGameCameraSwitcher", "inGameCameraSwitcher", cameraAimer=ref("volleyAimer"),
+                  arrowsCloudCamera=ref("arrowsCloudView"))], "children": [cloud]}
+    root["children"].append(volley)
+    return root
+
+
 def castle():
     melee = [{"name": "Defender%d" % i, "id": "defender%d" % i, "position": [2.2, 0, z], "rotation": [0, 90, 0],
               "components": [component("UnitPlaceholder", unitType="AllyMelee")]} for i, z in enumerate([-3, -1, 1, 3])]
@@ -182,8 +288,9 @@ def castle():
         component("AttackReceiver"),
         component("CastleDefence", "defence"),
         component("Castle", RangeUnitsDetachment=ref("rangeUnits"), SectionsPlaceholders=[ref(p["id"]) for p in places],
-                  meleeDetachment=ref("melee"), ObstaclesParent=ref("obstacles"), Defence=ref("defence"))],
-        "children": [
+                  meleeDetachment=ref("melee"), ObstaclesParent=ref("obstacles"), Defence=ref("defence")),
+        shooting_control()],
+        "children": [bow(),
             {"name": "RangeUnits", "id": "rangeUnits", "components": [component("RangeUnitsDetachment")]},
             {"name": "MeleeDetachment", "id": "melee", "components": [
                 component("UnitsSpawner", "meleeSlots", UnitPlaceholders=[ref(m["id"]) for m in melee]),
@@ -239,7 +346,8 @@ def write(path, header, tree, known):
 
 def main():
     known = registered_types()
-    write("Castle/Castle.json", " (the castle root)", castle(), known)
+    write("Castle/Castle.json", " (the castle root)", castle_cameras(castle()), known)
+    write(GHOST_DOT + ".json", " (a dot of the last shot's arc)", ghost_dot(), known)
     for kind in SECTIONS:
         write("Castle/%s.json" % kind, " (a castle section)", section(kind), known)
     write("Scenes/Castle.json", " (the castle at three sizes)", showcase(), known)

@@ -39,14 +39,15 @@ private:
     std::shared_ptr<BattlefieldDirector> director_;
 };
 
-/// Switches the player's pointer input on.
-class EnableInputCommand : public corvane::commands::Command {
+/// Calls one switch of the player's pointer input; completes at once.
+template <void (vexmoor::input::IInputProvider::*Switch)()>
+class InputSwitchCommand : public corvane::commands::Command {
 public:
-    explicit EnableInputCommand(std::shared_ptr<vexmoor::input::IInputProvider> inputProvider)
+    explicit InputSwitchCommand(std::shared_ptr<vexmoor::input::IInputProvider> inputProvider)
         : inputProvider_(std::move(inputProvider)) {}
 
     engine::Task<void> Execute() override {
-        inputProvider_->Enable();
+        ((*inputProvider_).*Switch)();
         co_return;
     }
 
@@ -54,19 +55,16 @@ private:
     std::shared_ptr<vexmoor::input::IInputProvider> inputProvider_;
 };
 
-/// Switches the player's pointer input off; a press in progress is forgotten.
-class DisableInputCommand : public corvane::commands::Command {
+/// Switches the player's pointer input on.
+class EnableInputCommand : public InputSwitchCommand<&vexmoor::input::IInputProvider::Enable> {
 public:
-    explicit DisableInputCommand(std::shared_ptr<vexmoor::input::IInputProvider> inputProvider)
-        : inputProvider_(std::move(inputProvider)) {}
+    using InputSwitchCommand::InputSwitchCommand;
+};
 
-    engine::Task<void> Execute() override {
-        inputProvider_->Disable();
-        co_return;
-    }
-
-private:
-    std::shared_ptr<vexmoor::input::IInputProvider> inputProvider_;
+/// Switches the player's pointer input off; a press in progress is forgotten.
+class DisableInputCommand : public InputSwitchCommand<&vexmoor::input::IInputProvider::Disable> {
+public:
+    using InputSwitchCommand::InputSwitchCommand;
 };
 
 }  // namespace game::bowhold

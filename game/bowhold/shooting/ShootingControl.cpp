@@ -37,11 +37,11 @@ engine::Vec3 VolleyDirection(const engine::Vec3& origin, const engine::Vec3& tar
 
 }  // namespace
 
-void ShootingControl::Inject(std::shared_ptr<IPlayerInput> playerInput,
-                             std::shared_ptr<IShootParametersProvider> shootParametersProvider,
+void ShootingControl::Inject(engine::Optional<IPlayerInput> playerInput,
+                             engine::Optional<IShootParametersProvider> shootParametersProvider,
                              std::shared_ptr<ShootSettings> settings) {
-    playerInput_ = std::move(playerInput);
-    shootParametersProvider_ = std::move(shootParametersProvider);
+    playerInput_ = std::move(playerInput.value);
+    shootParametersProvider_ = std::move(shootParametersProvider.value);
     shootSettings = std::move(settings);
 }
 
@@ -161,7 +161,10 @@ engine::Task<void> ShootingControl::Shoot(float shootAngle, engine::Bounds box) 
     if (RangeUnitsDetachment* detachment = rangeUnitsDetachment.Get()) {
         for (AllyRangeUnit* unit : detachment->LiveUnits()) {
             const engine::Vec3 o = unit->ShootingAnchor().Position();
-            const engine::Vec3 t = shootParametersProvider_->GetTargetPointForBounds(o, p, box);
+            const engine::Vec3 t =
+                shootParametersProvider_
+                    ? shootParametersProvider_->GetTargetPointForBounds(o, p, box)
+                    : box.center;
             // A target on or above the launch line has no ballistic speed: the arrow then
             // leaves at the preview's cap instead of carrying a non-number into the physics.
             const float speed =

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Container.h"
 #include "engine/render/Bounds.h"
 #include "engine/resources/FieldChecks.h"
 #include "game/bowhold/battlefield/IShootParametersProvider.h"
@@ -59,8 +60,10 @@ public:
     /// Once per release, before the volley.
     engine::Event<> OnShoot;
 
-    void Inject(std::shared_ptr<IPlayerInput> playerInput,
-                std::shared_ptr<IShootParametersProvider> shootParametersProvider,
+    /// A castle shown outside a battle has no player input (its bow stays still); without an
+    /// aimer the archers aim at the box centre.
+    void Inject(engine::Optional<IPlayerInput> playerInput,
+                engine::Optional<IShootParametersProvider> shootParametersProvider,
                 std::shared_ptr<ShootSettings> shootSettings);
 
     /// Replaces the two ends of the shooting line (the castle builder's own points).

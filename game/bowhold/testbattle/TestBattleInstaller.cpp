@@ -8,6 +8,7 @@
 #include "game/bowhold/weapons/ArrowFactory.h"
 #include "game/bowhold/weapons/ArrowProvider.h"
 #include "game/bowhold/weapons/ArrowsTypeProvider.h"
+#include "game/bowhold/weapons/TrajectorySettings.h"
 
 namespace game::bowhold {
 
@@ -22,6 +23,9 @@ void TestBattleInstaller::InstallBindings(engine::Container& c) {
         Resources::LoadSettings<ArrowProvider>("Settings/ArrowProvider"));
     c.BindInterfacesAndSelfTo<ArrowsTypeProvider>().AsSingle();
     c.BindInterfacesTo<ArrowFactory>().AsSingle();
+    // The castle's bow draws its preview even where nobody aims.
+    c.Bind<TrajectorySettings>().FromInstance(
+        Resources::LoadSettings<TrajectorySettings>("Settings/TrajectorySettings"));
 }
 
 }  // namespace game::bowhold

@@ -3,8 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/camera/CameraRegistration.h"
 #include "engine/physics/Physics.h"
+#include "game/bowhold/cameras/CamerasSettings.h"
+#include "game/bowhold/cameras/GameCamerasController.h"
+#include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/CastleBuildingAnimations.h"
+#include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitProvider.h"
 #include "game/castle/CastleFixture.h"
@@ -16,11 +21,24 @@ using game::bowhold::CastleSectionsUpgradeSettings;
 using game::bowhold::CastleStructureSettings;
 using game::bowhold::CastleUnitsUpgradeSettings;
 
+/// An aim nobody drags.
+struct IdleAim : game::bowhold::IPlayerInput {
+    float Strength() const override { return 0.0f; }
+    engine::Vec2 Direction() const override { return engine::Vec2(0.0f); }
+    void Enable() override {}
+    void Disable() override {}
+};
+
 /// The shipped castle, settings and upgrades, with archers from the stub factory.
 class CastleContentTest : public castletest::CastleTest {
 protected:
     CastleContentTest() {
         engine::RegisterPhysicsComponents();
+        engine::RegisterCameraComponents();
+        game::bowhold::RegisterCameraComponents();
+        container.Bind<game::bowhold::GameCamerasControllerProvider>().AsSingle();
+        container.Bind<game::bowhold::CamerasSettings>().AsSingle();
+        container.Bind<game::bowhold::IPlayerInput>().To<IdleAim>().AsSingle();
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
         *structure = *engine::Resources::LoadSettings<CastleStructureSettings>(
             CastleStructureSettings::Path);

@@ -20,11 +20,14 @@
 #include "game/bowhold/castle/CastleStructureSettings.h"
 #include "game/bowhold/castle/CastleUpgraders.h"
 #include "game/bowhold/castle/Registration.h"
+#include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/AllyRangeUnit.h"
 #include "game/bowhold/units/IUnitFactory.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/units/UnitDefence.h"
+#include "game/bowhold/weapons/ArrowsTypeProvider.h"
+#include "game/bowhold/weapons/TrajectorySettings.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 #include "gameplay/talvo/damage/DamageHandler.h"
 #include "gameplay/talvo/damage/Registration.h"
@@ -85,6 +88,10 @@ protected:
         container.Bind<corvane::currencies::MoneyFactory>().FromInstance(money);
         container.BindInterfacesAndSelfTo<game::bowhold::CastleSectionsUpgrader>().AsSingle();
         container.BindInterfacesAndSelfTo<game::bowhold::CastleUnitsUpgrader>().AsSingle();
+        // The castle's bow and its preview.
+        container.Bind<game::bowhold::ShootSettings>().AsSingle();
+        container.Bind<game::bowhold::TrajectorySettings>().AsSingle();
+        container.BindInterfacesTo<game::bowhold::ArrowsTypeProvider>().AsSingle();
     }
     ~CastleTest() override { engine::Resources::SetRoot(previousRoot_); }
 

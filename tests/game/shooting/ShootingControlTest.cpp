@@ -77,7 +77,7 @@ protected:
         castle = world.CreateObject("Castle");
         castle->SetActive(false);
         control = castle->AddComponent<game::bowhold::ShootingControl>();
-        control->Inject(input, aimer, settings);
+        control->Inject({input}, {aimer}, settings);
         bow = &Child("Bow", {0, 8, 0});
         bow->SetRotation(engine::LookRotation(engine::kRight));
         control->shootingAnchor = bow;
