@@ -1,5 +1,6 @@
 #include "framework/vexmoor/input/InputLogger.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -11,7 +12,23 @@ namespace vexmoor::input {
 
 namespace {
 
-constexpr const char* kPrefix = "<color=green>Input:</color> ";
+/// Logs "<prefix><what><text of the value>" for each firing of `event` that `allowed` lets by.
+template <typename Arg, typename Text>
+engine::Subscription Follow(engine::Event<Arg>& event, std::function<bool()> allowed,
+                            const char* what, Text text) {
+    return event.Subscribe([allowed = std::move(allowed), what, text](Arg value) {
+        if (allowed())
+            engine::Log::Info(std::string("<color=green>Input:</color> ") + what + text(value));
+    });
+}
+
+std::string DragText(const Drag& drag) {
+    return drag.ToString();
+}
+
+std::string SwipeText(const Swipe& swipe) {
+    return swipe.ToString();
+}
 
 }  // namespace
 
@@ -19,36 +36,24 @@ void InputLogger::Start() {
     if (!inputProvider_)
         return;
     IInputProvider& p = *inputProvider_;
-    auto position = [this](const bool* on1, const bool* on2, const char* what) {
-        return [on1, on2, what](engine::Vec2 at) {
-            if (*on1 && *on2)
-                engine::Log::Info(std::string(kPrefix) + what + Vec2Text(at));
-        };
-    };
-    auto drag = [](const bool* on1, const bool* on2, const char* what) {
-        return [on1, on2, what](const Drag& d) {
-            if (*on1 && *on2)
-                engine::Log::Info(std::string(kPrefix) + what + d.ToString());
-        };
-    };
-    static constexpr bool kAlways = true;
-    subscriptions_.push_back(p.OnTap.Subscribe(position(&logTap, &kAlways, "Tap at position: ")));
-    subscriptions_.push_back(
-        p.OnPointerDown.Subscribe(position(&logPointer, &kAlways, "Pointer down at position: ")));
-    subscriptions_.push_back(p.OnPointerMove.Subscribe(
-        position(&logPointer, &logPointerMove, "Pointer move at position: ")));
-    subscriptions_.push_back(
-        p.OnPointerUp.Subscribe(position(&logPointer, &kAlways, "Pointer up at position: ")));
-    subscriptions_.push_back(
-        p.OnDragStart.Subscribe(drag(&logDrag, &kAlways, "Drag start event, info: ")));
-    subscriptions_.push_back(
-        p.OnDrag.Subscribe(drag(&logDrag, &logDragMove, "Drag event, info: ")));
-    subscriptions_.push_back(
-        p.OnDragEnd.Subscribe(drag(&logDrag, &kAlways, "Drag end event, info: ")));
-    subscriptions_.push_back(p.OnSwipe.Subscribe([this](const Swipe& s) {
-        if (logSwipe)
-            engine::Log::Info(std::string(kPrefix) + "Swipe event, direction: " + s.ToString());
-    }));
+    auto& s = subscriptions_;
+    s.push_back(Follow(
+        p.OnTap, [this] { return logTap; }, "Tap at position: ", Vec2Text));
+    s.push_back(Follow(
+        p.OnPointerDown, [this] { return logPointer; }, "Pointer down at position: ", Vec2Text));
+    s.push_back(Follow(
+        p.OnPointerMove, [this] { return logPointer && logPointerMove; },
+        "Pointer move at position: ", Vec2Text));
+    s.push_back(Follow(
+        p.OnPointerUp, [this] { return logPointer; }, "Pointer up at position: ", Vec2Text));
+    s.push_back(Follow(
+        p.OnDragStart, [this] { return logDrag; }, "Drag start event, info: ", DragText));
+    s.push_back(Follow(
+        p.OnDrag, [this] { return logDrag && logDragMove; }, "Drag event, info: ", DragText));
+    s.push_back(Follow(
+        p.OnDragEnd, [this] { return logDrag; }, "Drag end event, info: ", DragText));
+    s.push_back(Follow(
+        p.OnSwipe, [this] { return logSwipe; }, "Swipe event, direction: ", SwipeText));
 }
 
 }  // namespace vexmoor::input
