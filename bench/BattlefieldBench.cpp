@@ -21,10 +21,13 @@
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/cameras/CamerasSettings.h"
+#include "game/bowhold/cameras/GameCamerasController.h"
 #include "game/bowhold/castle/Castle.h"
 #include "game/bowhold/castle/CastleAssembly.h"
 #include "game/bowhold/castle/CastleDefence.h"
 #include "game/bowhold/castle/CastleStructureSettings.h"
+#include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/targets/AttackTarget.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/testbattle/TestBattleInstaller.h"
@@ -57,6 +60,14 @@ engine::Vec3 RankPosition(int i) {
     return {kFront + kSpacing * float(i / kFiles), 0,
             kSpacing * (float(i % kFiles) - (kFiles - 1) / 2.0f)};
 }
+
+/// An aim nobody drags: the volleys here are loosed by the benchmark itself.
+struct IdleAim : game::bowhold::IPlayerInput {
+    float Strength() const override { return 0.0f; }
+    engine::Vec2 Direction() const override { return engine::Vec2(0.0f); }
+    void Enable() override {}
+    void Disable() override {}
+};
 
 struct FixedLevel : game::bowhold::ILevelViewProvider {
     game::bowhold::LevelView* level = nullptr;
@@ -127,6 +138,10 @@ private:
         bus_->DeclareSignal<game::bowhold::EnemyDied>();
         game::levelbased::DeclareLevelSignals(*bus_);
         container_.Bind<engine::SignalBus>().FromInstance(bus_);
+        // The castle's bow and its volley camera, which the benchmark leaves idle.
+        container_.Bind<game::bowhold::GameCamerasControllerProvider>().AsSingle();
+        container_.Bind<game::bowhold::CamerasSettings>().AsSingle();
+        container_.Bind<game::bowhold::IPlayerInput>().To<IdleAim>().AsSingle();
         container_.Build();
         auto* routines =
             world.CreateObject("Routines")->AddComponent<corvane::core::FrameRoutineProvider>();
