@@ -64,10 +64,11 @@ void JoystickView::HandleEnd() {
 }
 
 void JoystickView::Place() {
-    origin_ = positionProvider ? positionProvider->GetOriginPosition() : joystick_->StartPosition;
+    const engine::Vec2 origin =
+        positionProvider ? positionProvider->GetOriginPosition() : joystick_->StartPosition;
     for (engine::RectTransform* rect : {span.Get(), originMarker.Get()}) {
         if (rect != nullptr)
-            rect->MovePivotToScreenPoint(origin_);
+            rect->MovePivotToScreenPoint(origin);
     }
 }
 
@@ -82,7 +83,9 @@ void JoystickView::Scale() {
 }
 
 void JoystickView::Rotate() {
-    const engine::Vec2 toKnob = joystick_->Position - origin_;
+    // The stick's own direction, not the one from the drawn origin to the knob: with an origin
+    // of its own (the bow) the drawing would otherwise disagree with the aim.
+    const engine::Vec2 toKnob = joystick_->Position - joystick_->StartPosition;
     const float angle = glm::degrees(std::atan2(toKnob.y, toKnob.x)) + 180.0f;
     const engine::Vec3 forward(0.0f, 0.0f, 1.0f);
     if (engine::RectTransform* rect = span.Get())

@@ -17,7 +17,8 @@ namespace vexmoor::input {
 class Joystick;
 
 /// Draws the joystick on the UI while a drag lasts: a `span` from the origin, stretched with
-/// the knob's distance and turned away from it, and an `originMarker` turned towards it.
+/// the knob's distance and turned against the stick's direction, and an `originMarker` turned
+/// along it.
 /// Shown at once when a drag starts, shrunk and faded out over 0.2 s when it ends.
 class JoystickView : public corvane::core::InjectableView<JoystickView> {
 public:
@@ -69,7 +70,6 @@ private:
     engine::RoutineHandle updating_;
     engine::TweenHandle scaling_;
     engine::TweenHandle fade_;
-    engine::Vec2 origin_{0.0f};
 };
 
 }  // namespace vexmoor::input

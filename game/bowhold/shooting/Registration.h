@@ -2,7 +2,7 @@
 
 namespace game::bowhold {
 
-/// Registers the bow's component types for templates.
+/// Registers the bow's component types and the scene's layer matrix for templates.
 void RegisterShootingComponents();
 
 }  // namespace game::bowhold

@@ -46,11 +46,13 @@ TEST_F(GameCamerasControllerTest, SwitchingShowsEveryViewOfTheTypeAndTheLastOfTh
     EXPECT_EQ(controller->CurrentCameraType(), CameraType::Game);
 
     controller->SwitchCameraTo(CameraType::Home);
-    EXPECT_EQ(Active({&home, &game1, &game2, &end}), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(Active({&home, &game1, &game2, &end}),
+              (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(controller->CurrentCamera(), &home);
 
     controller->SwitchCameraTo(CameraType::Preview);
-    EXPECT_EQ(Active({&home, &game1, &game2, &end}), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(Active({&home, &game1, &game2, &end}),
+              (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(controller->CurrentCamera(), nullptr) << "no view of that type";
     EXPECT_EQ(controller->CurrentCameraType(), CameraType::Preview);
 }

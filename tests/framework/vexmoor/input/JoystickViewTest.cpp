@@ -16,6 +16,14 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
+/// An origin the test moves.
+class MovableOrigin : public vexmoor::input::JoystickPositionProvider {
+public:
+    Vec2 origin{0, 0};
+    bool RequiresUpdating() const override { return true; }
+    Vec2 GetOriginPosition() override { return origin; }
+};
+
 /// A view with a span 100 high, an origin marker and one image on each, over a joystick fed by
 /// a fake provider; the joystick's drags start at (500, 300).
 class JoystickViewTest : public enginetest::ManualEngineTest {
@@ -42,6 +50,9 @@ protected:
         auto* rect = world.CreateObject(name)->AddComponent<engine::RectTransform>();
         rect->sizeDelta = size;
         return rect;
+    }
+    Vec2 PivotOnScreen(const engine::RectTransform* rect) const {
+        return engine::PlaceObject(rect->GetGameObject(), {1280, 720}).LocalToScreen({0, 0});
     }
     float Alpha(size_t index) const { return view->images[index]->GetColor().a; }
     float SpanScaleX() const { return span->GetTransform().LocalScale().x; }
@@ -107,6 +118,27 @@ TEST_F(JoystickViewTest, AnInvisibleViewStaysHidden) {
     Frame();
     EXPECT_EQ(Alpha(0), 0.0f);
     EXPECT_EQ(SpanScaleX(), 1.0f);
+}
+
+TEST_F(JoystickViewTest, AnOriginOfItsOwnIsFollowedAndTheDrawingKeepsTheSticksDirection) {
+    auto* origin = world.CreateObject("Bow")->AddComponent<MovableOrigin>();
+    origin->origin = {200, 500};
+    view->positionProvider = engine::Handle<vexmoor::input::JoystickPositionProvider>(origin);
+    Frame();
+    provider->Start({900, 300});
+    provider->Move({900, 240});  // pulled straight down, far from the drawn origin
+    Frame();
+    for (const engine::RectTransform* rect : {span, marker}) {
+        EXPECT_NEAR(PivotOnScreen(rect).x, 200.0f, 1e-3f);
+        EXPECT_NEAR(PivotOnScreen(rect).y, 500.0f, 1e-3f);
+    }
+    EXPECT_NEAR(Turned(span).y, 1.0f, 1e-5f) << "against the pull, where the volley goes";
+    EXPECT_NEAR(Turned(marker).y, -1.0f, 1e-5f);
+
+    origin->origin = {260, 520};
+    Frame();
+    EXPECT_NEAR(PivotOnScreen(span).x, 260.0f, 1e-3f) << "placed again every frame";
+    EXPECT_NEAR(PivotOnScreen(marker).y, 520.0f, 1e-3f);
 }
 
 }  // namespace
