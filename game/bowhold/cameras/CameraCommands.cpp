@@ -52,7 +52,10 @@ void SwitchCamera::ExecuteSync() {
         current->LookAt(target);
     if (ShouldBlock()) {
         Lock();
-        controller.ExecuteAfterBlend([this] { Unlock(); });
+        controller.ExecuteAfterBlend([this, alive = std::weak_ptr<const bool>(alive_)] {
+            if (!alive.expired())
+                Unlock();
+        });
     }
 }
 

@@ -31,6 +31,8 @@ protected:
 
 private:
     std::shared_ptr<GameCamerasControllerProvider> controllerProvider_;
+    /// Tells the after-blend wait, which can outlive a dropped command, whether it still lives.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 /// A switch whose target is found in the current level's view.
