@@ -53,7 +53,7 @@ protected:
             &world.CreateObject("Anchor", &castle->GetTransform())->GetTransform();
         control_->shootingBox.extents = {3, 2, 4};
         control_->SetShootingBounds(&closest->GetTransform(), &farthest->GetTransform());
-        control_->Inject(aim_, nullptr, settings_);
+        control_->Inject({aim_}, {}, settings_);
         Frame();
     }
 
