@@ -42,8 +42,8 @@ ARCHER_SLOTS = [(-0.7, -3.3), (0.7, -1.1), (-0.7, 1.1), (0.7, 3.3)]  # (x, z) on
 
 # The bow stands above the front section's battlements, towards the camera, so the game camera
 # (behind and above it) sees it turn; it is drawn larger than life to read at battle scale.
-BOW_MOUNT = [-1.2, SECTIONS[ORDER[0]]["height"] + 1.6, FRONT_Z + 0.9]
-BOW_SCALE = 1.5
+BOW_MOUNT = [-1.2, SECTIONS[ORDER[0]]["height"] + 2.2, FRONT_Z + 0.9]
+BOW_SCALE = 2.0
 # Half-sizes of the box the volley aims into: 8 m along the field, an enemy's height and more,
 # the road's width.
 SHOOTING_BOX_EXTENTS = [4, 3, 5]
@@ -198,7 +198,8 @@ def part(name, center, size, material, tilt=0.0):
 
 
 def bow_arrow(name, head_material, head_size):
-    """The arrow nocked on the bow, pointing along the anchor's forward (+z)."""
+    """The arrow nocked on the bow, pointing along the anchor's forward (+z). The firework one
+    starts hidden: the placeholder switches only on a change of the arrow type."""
     return {"name": name, "id": name[0].lower() + name[1:], "children": [
         part("Shaft", [0, 0, 0.3], [0.04, 0.04, 1.3], SHAFT),
         part("Head", [0, 0, 1.0], head_size, head_material),
@@ -219,7 +220,7 @@ def bow():
         {"name": "ArrowPlaceholder", "components": [
             component("ArrowPlaceholder", defaultArrow=ref("defaultArrow"), fireworkArrow=ref("fireworkArrow"))],
          "children": [bow_arrow("DefaultArrow", IRON, [0.09, 0.09, 0.16]),
-                      bow_arrow("FireworkArrow", FIREWORK, [0.14, 0.14, 0.3])]}]}
+                      dict(bow_arrow("FireworkArrow", FIREWORK, [0.14, 0.14, 0.3]), active=False)]}]}
     lines = {"name": "Preview", "components": [
         component("TrajectoryDrawer", "trajectoryDrawer", currentTrajectory=ref("currentTrajectory"),
                   lastTrajectory=ref("lastTrajectory"))], "children": [
@@ -247,8 +248,8 @@ def ghost_dot():
     """A dot of the previous shot's arc: smaller than the live line's, cool blue and not glowing, so
     the two read apart at a glance."""
     return {"name": "TrajectoryGhostDot", "components": [component("TrajectoryPoint")], "children": [
-        {"name": "dot", "scale": [0.07, 0.07, 0.07], "components": [component("MeshRenderer", mesh="Sphere", materials=[
-            {"name": "TrajectoryGhostDot", "color": [0.45, 0.65, 1, 1]}], castShadows=False)]}]}
+        {"name": "dot", "scale": [0.13, 0.13, 0.13], "components": [component("MeshRenderer", mesh="Sphere", materials=[
+            {"name": "TrajectoryGhostDot", "color": [0.35, 0.55, 1, 1]}], castShadows=False)]}]}
 
 
 # The volley camera: frames the flying arrows from behind and above the castle, looking down the

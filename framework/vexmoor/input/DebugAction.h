@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/Container.h"
 #include "engine/input/Key.h"
-
-namespace engine {
-class Container;
-}
 
 namespace vexmoor::input {
 
@@ -52,14 +49,9 @@ public:
 template <typename T, typename Base>
 class InjectedAction : public Base {
 public:
-    void InjectFrom(engine::Container& container) override;
+    void InjectFrom(engine::Container& container) override {
+        container.Inject(static_cast<T&>(*this));
+    }
 };
 
 }  // namespace vexmoor::input
-
-#include "engine/di/Container.h"
-
-template <typename T, typename Base>
-void vexmoor::input::InjectedAction<T, Base>::InjectFrom(engine::Container& container) {
-    container.Inject(static_cast<T&>(*this));
-}

@@ -37,7 +37,6 @@ public:
 
     /// Null before `Initialize`.
     engine::InputActionAsset* Actions() const { return actions_.get(); }
-    DragProcessor* Drags() const { return dragProcessor_.get(); }
 
 private:
     void BindEvents();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -46,6 +48,11 @@ public:
         f.Field("span", &JoystickView::span);
         f.Field("images", &JoystickView::images);
         f.Field("spanCoef", &JoystickView::spanCoef);
+        f.Check("threshold", [](const JoystickView& view) -> std::optional<std::string> {
+            if (view.threshold < view.size)
+                return std::nullopt;
+            return "the dead zone must be smaller than the stick (size)";
+        });
     }
 
     void Inject(std::shared_ptr<Joystick> joystick) { joystick_ = std::move(joystick); }

@@ -20,10 +20,9 @@ public:
 
     engine::Event<const Swipe&> OnSwipe;
 
+private:
     /// The direction of a drag that qualifies by length and angle (not by time), or none.
     std::optional<SwipeDirection> Classify(const Drag& drag) const;
-
-private:
     void HandleDragEnd(const Drag& drag);
 
     const CustomInputSettings& settings_;

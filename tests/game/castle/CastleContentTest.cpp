@@ -3,12 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/camera/CameraRegistration.h"
 #include "engine/physics/Physics.h"
 #include "game/bowhold/cameras/CamerasSettings.h"
 #include "game/bowhold/cameras/GameCamerasController.h"
-#include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/CastleBuildingAnimations.h"
+#include "game/bowhold/installer/Registration.h"
 #include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitProvider.h"
@@ -34,8 +33,7 @@ class CastleContentTest : public castletest::CastleTest {
 protected:
     CastleContentTest() {
         engine::RegisterPhysicsComponents();
-        engine::RegisterCameraComponents();
-        game::bowhold::RegisterCameraComponents();
+        game::bowhold::RegisterBattleComponents();
         container.Bind<game::bowhold::GameCamerasControllerProvider>().AsSingle();
         container.Bind<game::bowhold::CamerasSettings>().AsSingle();
         container.Bind<game::bowhold::IPlayerInput>().To<IdleAim>().AsSingle();

@@ -46,15 +46,6 @@ public:
     std::vector<float> angles;
 };
 
-class TestArrowFactory : public game::bowhold::IArrowFactory {
-public:
-    Arrow& Create(engine::Transform& parent) override {
-        engine::GameObject* arrow = engine::Resources::LoadTemplate("Units/TestArrow")
-                                        ->Instantiate(parent.GetGameObject().GetWorld(), &parent);
-        return *arrow->GetComponent<Arrow>();
-    }
-};
-
 engine::Vec3 Aimed(float degrees) {
     const float a = degrees * engine::kDeg2Rad;
     return {std::cos(a), std::sin(a), 0.0f};
@@ -107,7 +98,7 @@ protected:
         object->SetActive(false);
         object->GetTransform().SetPosition(position);
         auto* archer = object->AddComponent<AllyRangeUnit>();
-        archer->Inject(std::make_shared<TestArrowFactory>(), settings);
+        archer->Inject(std::make_shared<unitstest::TestArrowFactory>(), settings);
         object->SetActive(true);
         detachment->AddUnits({archer});
         return *archer;

@@ -24,16 +24,6 @@ namespace {
 using game::bowhold::AllyRangeUnit;
 using game::bowhold::Arrow;
 
-/// Makes the test arrow under the parent it is given.
-class TestArrowFactory : public game::bowhold::IArrowFactory {
-public:
-    Arrow& Create(engine::Transform& parent) override {
-        engine::GameObject* arrow = engine::Resources::LoadTemplate("Units/TestArrow")
-                                        ->Instantiate(parent.GetGameObject().GetWorld(), &parent);
-        return *arrow->GetComponent<Arrow>();
-    }
-};
-
 /// A castle archer at (0, 5, 0) with an anchor 1 m in front of it, a bow arrow and an animator
 /// of the test graph; shots spread by 10 % and wait up to 0.5 s.
 class AllyRangeUnitTest : public unitstest::UnitAssetsTest {
@@ -46,7 +36,7 @@ protected:
         object->SetActive(false);
         object->GetTransform().SetPosition({0, 5, 0});
         archer = object->AddComponent<AllyRangeUnit>();
-        archer->Inject(std::make_shared<TestArrowFactory>(), settings);
+        archer->Inject(std::make_shared<unitstest::TestArrowFactory>(), settings);
         engine::GameObject* anchor = world.CreateObject("Anchor", &object->GetTransform());
         anchor->GetTransform().SetLocalPosition({0, 0, 1});
         archer->arrowsAnchor = &anchor->GetTransform();

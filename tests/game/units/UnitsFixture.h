@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "game/bowhold/units/AttackerSettings.h"
 #include "game/bowhold/units/ForwardMovement.h"
 #include "game/bowhold/units/Registration.h"
@@ -21,6 +22,8 @@
 #include "game/bowhold/units/UnitDefence.h"
 #include "game/bowhold/units/UnitRoot.h"
 #include "game/bowhold/unitviews/Registration.h"
+#include "game/bowhold/weapons/Arrow.h"
+#include "game/bowhold/weapons/ArrowFactory.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 #include "gameplay/talvo/damage/DamageHandler.h"
@@ -112,6 +115,16 @@ protected:
 
 /// Units with every component a unit template may name registered, reading assets from
 /// tests/data, in a physics world without gravity (pushed bodies keep the velocity given).
+/// Makes the test arrow (tests/data Units/TestArrow) under the parent it is given.
+class TestArrowFactory : public game::bowhold::IArrowFactory {
+public:
+    game::bowhold::Arrow& Create(engine::Transform& parent) override {
+        engine::GameObject* arrow = engine::Resources::LoadTemplate("Units/TestArrow")
+                                        ->Instantiate(parent.GetGameObject().GetWorld(), &parent);
+        return *arrow->GetComponent<game::bowhold::Arrow>();
+    }
+};
+
 class UnitAssetsTest : public UnitsTest {
 protected:
     UnitAssetsTest() : previousRoot_(engine::Resources::Root()) {

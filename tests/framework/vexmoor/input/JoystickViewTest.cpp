@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
+#include <string>
 
 #include "engine/ManualEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/ResourceError.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "framework/vexmoor/input/FakeInputProvider.h"
 #include "framework/vexmoor/input/Joystick.h"
 #include "framework/vexmoor/input/JoystickView.h"
+#include "framework/vexmoor/input/Registration.h"
 
 namespace {
 
@@ -139,6 +146,18 @@ TEST_F(JoystickViewTest, AnOriginOfItsOwnIsFollowedAndTheDrawingKeepsTheSticksDi
     Frame();
     EXPECT_NEAR(PivotOnScreen(span).x, 260.0f, 1e-3f) << "placed again every frame";
     EXPECT_NEAR(PivotOnScreen(marker).y, 520.0f, 1e-3f);
+}
+
+TEST_F(JoystickViewTest, ADeadZoneAsWideAsTheStickIsRefusedByName) {
+    vexmoor::input::RegisterInputComponents();
+    const auto text = nlohmann::json::parse(R"({"name": "Joystick", "components": [
+        {"type": "JoystickView", "fields": {"size": 20, "threshold": 20}}]})");
+    try {
+        engine::Template::FromObject(text, "Joystick.json")->Instantiate(world);
+        FAIL() << "a dead zone as wide as the stick was accepted";
+    } catch (const engine::ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("threshold"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
