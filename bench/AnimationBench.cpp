@@ -9,15 +9,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/UnitSkeleton.h"
 
 namespace {
 
+using testsupport::BoneRow;
+
 /// The unit skeleton: bone name, parent index (-1 = the model), local position.
-struct BoneRow {
-    const char* name;
-    int parent;
-    engine::Vec3 position;
-};
 constexpr BoneRow kSkeleton[] = {
     {"pelvis", -1, {0, 1, 0}},        {"leftHips", 0, {-0.12f, -0.05f, 0}},
     {"leftKnee", 1, {0, -0.45f, 0}},  {"rightHips", 0, {0.12f, -0.05f, 0}},

@@ -78,9 +78,9 @@ json BattleScene() {
 
 /// A running battle of `kUnits` units of the real templates, with their state machines,
 /// animators, attack rules and status machines, on the manual clock at 60 frames a second.
-class Battle {
+class UnitsBattle {
 public:
-    Battle() : engine_(bench::ManualOptions()), physics_(engine_) {
+    UnitsBattle() : engine_(bench::ManualOptions()), physics_(engine_) {
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
         bench::RegisterBattleComponents();
         auto scene = engine::Template::FromScene(BattleScene(), "UnitsBench");
@@ -105,8 +105,8 @@ private:
 
 /// `warmUp` seconds after the spawn, then one frame per iteration: at 0 s every unit walks,
 /// from 25 s on every unit stands at the wall striking it on its cooldown.
-void RunBattle(benchmark::State& state, double warmUp) {
-    Battle battle;
+void RunUnitsBattle(benchmark::State& state, double warmUp) {
+    UnitsBattle battle;
     battle.Frames(static_cast<int>(warmUp * 60.0) + 1);
     if (battle.Units() != kUnits) {
         state.SkipWithError("the battle did not spawn its units; see the log");
@@ -121,12 +121,12 @@ void RunBattle(benchmark::State& state, double warmUp) {
 }
 
 void BM_UnitsWalking(benchmark::State& state) {
-    RunBattle(state, 0.0);
+    RunUnitsBattle(state, 0.0);
 }
 BENCHMARK(BM_UnitsWalking)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 void BM_UnitsAttacking(benchmark::State& state) {
-    RunBattle(state, 25.0);
+    RunUnitsBattle(state, 25.0);
 }
 BENCHMARK(BM_UnitsAttacking)->Iterations(600)->Unit(benchmark::kMicrosecond);
 

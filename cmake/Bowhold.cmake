@@ -35,3 +35,20 @@ function(bowhold_layer_libraries layer out)
     get_property(libs GLOBAL PROPERTY BOWHOLD_LAYER_${layer})
     set(${out} ${libs} PARENT_SCOPE)
 endfunction()
+
+# With BOWHOLD_UNITY, every library and executable compiles its sources in batches of a few
+# files (unity build): the headers and templates the files of a batch share are parsed and
+# instantiated once instead of once per file. Names in a file's anonymous namespace must
+# therefore not repeat another's of the same target.
+function(bowhold_unity_all)
+    if(NOT BOWHOLD_UNITY)
+        return()
+    endif()
+    bowhold_targets_below(${PROJECT_SOURCE_DIR} targets)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
+            set_property(TARGET ${target} PROPERTY UNITY_BUILD ON)
+        endif()
+    endforeach()
+endfunction()

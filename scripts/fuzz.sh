@@ -31,7 +31,7 @@ if [ ! -f "$build/build.ninja" ]; then
     CXX="${BOWHOLD_FUZZ_CXX:-clang++-14}" cmake -S "$root" -B "$build" -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DBOWHOLD_FUZZ=ON \
-        -DBOWHOLD_TESTS=OFF -DBOWHOLD_BENCH=OFF > /dev/null
+        -DBOWHOLD_TESTS=OFF -DBOWHOLD_BENCH=OFF -DBOWHOLD_UNITY=ON > /dev/null
 fi
 cmake --build "$build" -j "${BOWHOLD_FUZZ_JOBS:-$(nproc)}" --target "fuzz_$target" | tail -n 1
 

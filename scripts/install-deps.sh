@@ -9,7 +9,7 @@ packages=(
     libbullet-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
     libglm-dev libstb-dev libimgui-dev libcli11-dev libspdlog-dev fonts-dejavu-core
     xvfb xauth libgl1-mesa-dri libegl-mesa0
-    clang-14 libclang-rt-14-dev python3
+    clang-14 libclang-rt-14-dev lld python3
 )
 
 missing=()

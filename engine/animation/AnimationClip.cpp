@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-using animation_detail::Optional;
+using animation_detail::OptionalMember;
 using animation_detail::RequiredMember;
 using detail::JsonView;
 
@@ -106,7 +106,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const JsonView& v, std
     detail::Read(length, clip->length_);
     if (!(clip->length_ > 0.0f))
         length.Fail("a clip's length is more than 0 seconds");
-    Optional(v, "loop", clip->loop_);
+    OptionalMember(v, "loop", clip->loop_);
     if (std::optional<JsonView> curves = v.Member("curves")) {
         for (size_t i = 0; i < curves->Size(); ++i)
             clip->curves_.push_back(ReadCurve(curves->Element(i), clip->length_));

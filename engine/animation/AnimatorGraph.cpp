@@ -9,7 +9,7 @@
 
 namespace engine {
 
-using animation_detail::Optional;
+using animation_detail::OptionalMember;
 using animation_detail::RequiredMember;
 using detail::JsonView;
 
@@ -57,7 +57,7 @@ AnimatorLayerDef AnimatorGraph::ReadLayer(const JsonView& v) {
     v.WarnUnknownKeys(kKeys);
     AnimatorLayerDef layer;
     detail::Read(RequiredMember(v, "name"), layer.name);
-    Optional(v, "weight", layer.weight);
+    OptionalMember(v, "weight", layer.weight);
     if (layer.weight < 0.0f || layer.weight > 1.0f)
         v.At("weight").Fail("a layer weight lies within 0 to 1");
     JsonView states = RequiredMember(v, "states");
@@ -85,7 +85,7 @@ AnimatorStateDef AnimatorGraph::ReadState(const JsonView& v) {
     v.WarnUnknownKeys(kKeys);
     AnimatorStateDef state;
     detail::Read(RequiredMember(v, "name"), state.name);
-    Optional(v, "speed", state.speed);
+    OptionalMember(v, "speed", state.speed);
     if (std::optional<JsonView> time = v.Member("timeParameter"))
         state.timeParameter = ReadParameterName(*time);
     std::optional<JsonView> clip = v.Member("clip");

@@ -13,7 +13,7 @@ namespace engine::animation_detail {
 detail::JsonView RequiredMember(const detail::JsonView& v, std::string_view key);
 /// `key` read into `out` when present; `out` keeps its default otherwise.
 template <typename T>
-void Optional(const detail::JsonView& v, std::string_view key, T& out) {
+void OptionalMember(const detail::JsonView& v, std::string_view key, T& out) {
     if (std::optional<detail::JsonView> member = v.Member(key))
         detail::Read(*member, out);
 }

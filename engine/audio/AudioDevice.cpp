@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-std::weak_ptr<AudioDevice> current;
+std::weak_ptr<AudioDevice> currentDevice;
 
 bool TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -23,11 +23,11 @@ bool TryOpen() {
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::Current() {
-    return current.lock();
+    return currentDevice.lock();
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::Open() {
-    if (auto open = current.lock())
+    if (auto open = currentDevice.lock())
         return open;
     if (!TryOpen()) {
         const std::string reason = Mix_GetError();
@@ -48,7 +48,7 @@ std::shared_ptr<AudioDevice> AudioDevice::Open() {
     device->voices = Mix_AllocateChannels(32);
     const char* driver = SDL_GetCurrentAudioDriver();
     device->driver = driver ? driver : "";
-    current = device;
+    currentDevice = device;
     return device;
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-AudioSystem* current = nullptr;
+AudioSystem* currentSystem = nullptr;
 
 /// The chunk at `pitch` in the device's 16-bit format; empty when it cannot be resampled.
 std::vector<uint8_t> Resample(const Mix_Chunk& chunk, const AudioDevice& device, float pitch) {
@@ -52,7 +52,7 @@ struct AudioSystem::Voice {
 
 AudioSystem::AudioSystem(Engine* engine)
     : device_(AudioDevice::Open()), engine_(engine ? engine : Engine::TryGet()) {
-    current = this;
+    currentSystem = this;
     if (device_)
         voices_.resize(static_cast<size_t>(device_->voices));
     if (engine_)
@@ -63,12 +63,12 @@ AudioSystem::AudioSystem(Engine* engine)
 AudioSystem::~AudioSystem() {
     for (size_t i = 0; i < voices_.size(); ++i)
         Release(static_cast<int>(i));
-    if (current == this)
-        current = nullptr;
+    if (currentSystem == this)
+        currentSystem = nullptr;
 }
 
 AudioSystem* AudioSystem::TryGet() {
-    return current;
+    return currentSystem;
 }
 
 std::string AudioSystem::DriverName() const {

@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-std::vector<Light*>& List() {
+std::vector<Light*>& EnabledLights() {
     static std::vector<Light*> lights;
     return lights;
 }
@@ -21,19 +21,19 @@ std::span<const EnumName<LightShadows>> EnumNames(LightShadows) {
 }
 
 void Light::OnEnable() {
-    List().push_back(this);
+    EnabledLights().push_back(this);
 }
 
 void Light::OnDisable() {
-    std::erase(List(), this);
+    std::erase(EnabledLights(), this);
 }
 
 Light::~Light() {
-    std::erase(List(), this);
+    std::erase(EnabledLights(), this);
 }
 
 const std::vector<Light*>& Light::Enabled() {
-    return List();
+    return EnabledLights();
 }
 
 }  // namespace engine

@@ -2,15 +2,15 @@
 
 namespace engine {
 namespace {
-std::vector<Renderer*>& List() {
+std::vector<Renderer*>& EnabledRenderers() {
     static std::vector<Renderer*> renderers;
     return renderers;
 }
 }  // namespace
 
 void Renderer::OnEnable() {
-    enabledIndex_ = List().size();
-    List().push_back(this);
+    enabledIndex_ = EnabledRenderers().size();
+    EnabledRenderers().push_back(this);
 }
 
 Renderer::~Renderer() {
@@ -22,7 +22,7 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::Unlist() {
-    auto& list = List();
+    auto& list = EnabledRenderers();
     if (enabledIndex_ >= list.size() || list[enabledIndex_] != this)
         return;
     list[enabledIndex_] = list.back();
@@ -32,7 +32,7 @@ void Renderer::Unlist() {
 }
 
 const std::vector<Renderer*>& Renderer::Enabled() {
-    return List();
+    return EnabledRenderers();
 }
 
 }  // namespace engine

@@ -66,14 +66,14 @@ struct FixedClock : IClockSource,
     }
 };
 
-struct Journal {
+struct ContainerJournal {
     std::vector<std::string> lines;
 };
 
 struct Greeter : engine::IInitializable {
     std::shared_ptr<IClockSource> clock;
-    Journal* journal = nullptr;
-    void Inject(std::shared_ptr<IClockSource> c, Journal& j) {
+    ContainerJournal* journal = nullptr;
+    void Inject(std::shared_ptr<IClockSource> c, ContainerJournal& j) {
         clock = std::move(c);
         journal = &j;
     }
@@ -121,8 +121,8 @@ TEST(ContainerTest, TransientGivesANewInstanceEveryTime) {
     Container container;
     container.Bind<Counter>().AsTransient();
     EXPECT_NE(container.Resolve<Counter>()->id, container.Resolve<Counter>()->id);
-    container.Bind<Journal>().AsSingle();
-    EXPECT_EQ(container.Resolve<Journal>(), container.Resolve<Journal>());
+    container.Bind<ContainerJournal>().AsSingle();
+    EXPECT_EQ(container.Resolve<ContainerJournal>(), container.Resolve<ContainerJournal>());
 }
 
 TEST(ContainerTest, MissingBindingNamesTheWantedType) {
@@ -134,7 +134,7 @@ TEST(ContainerTest, MissingBindingNamesTheWantedType) {
         EXPECT_NE(std::string(e.what()).find("IClockSource"), std::string::npos) << e.what();
     }
     container.Bind<Greeter>().AsSingle();
-    container.Bind<Journal>().AsSingle();
+    container.Bind<ContainerJournal>().AsSingle();
     try {
         (void)container.Resolve<Greeter>();
         FAIL();
@@ -144,12 +144,12 @@ TEST(ContainerTest, MissingBindingNamesTheWantedType) {
 }
 
 TEST(ContainerTest, BuildInitialisesInBindingOrderAndDisposes) {
-    Journal journal;
+    ContainerJournal journal;
     auto clock = std::make_shared<FixedClock>();
     clock->journal = &journal.lines;
     {
         Container container;
-        container.Bind<Journal>().FromInstance(journal);
+        container.Bind<ContainerJournal>().FromInstance(journal);
         container.BindInterfacesTo<FixedClock>().FromInstance(clock);
         container.BindInterfacesTo<Greeter>();
         container.Build();
@@ -200,7 +200,7 @@ TEST(ContainerTest, NonLazyBindingsAreCreatedOnBuild) {
     Counter::created = 0;
     Container container;
     container.Bind<Counter>().AsSingle().NonLazy();
-    container.Bind<Journal>().AsSingle();
+    container.Bind<ContainerJournal>().AsSingle();
     container.Build();
     EXPECT_EQ(Counter::created, 1);
 }
@@ -376,10 +376,10 @@ struct Base {
 
 /// Every parameter kind, in a constructor.
 struct Constructed : Base {
-    Constructed(std::shared_ptr<IClockSource> clock, Journal& journal, const Signal& signal,
-                engine::Named<"second", Counter> second, engine::Optional<IName> name,
-                engine::Optional<Greeter> missing, std::vector<std::shared_ptr<Counter>> counters,
-                Container& container)
+    Constructed(std::shared_ptr<IClockSource> clock, ContainerJournal& journal,
+                const Signal& signal, engine::Named<"second", Counter> second,
+                engine::Optional<IName> name, engine::Optional<Greeter> missing,
+                std::vector<std::shared_ptr<Counter>> counters, Container& container)
         : clock(std::move(clock)),
           journal(journal),
           signal(signal),
@@ -389,7 +389,7 @@ struct Constructed : Base {
           counters(std::move(counters)),
           container(container) {}
     std::shared_ptr<IClockSource> clock;
-    Journal& journal;
+    ContainerJournal& journal;
     const Signal& signal;
     std::shared_ptr<Counter> second;
     std::shared_ptr<IName> name;
@@ -401,7 +401,7 @@ struct Constructed : Base {
 TEST(ContainerTest, ConstructorTakesEveryParameterKindAndABaseInjectStillRuns) {
     Container container;
     container.BindInterfacesAndSelfTo<FixedClock>().AsSingle();
-    container.Bind<Journal>().AsSingle();
+    container.Bind<ContainerJournal>().AsSingle();
     container.Bind<Counter>().AsSingle();
     container.Bind<Counter>().WithId("second").AsSingle();
     container.Bind<Constructed>().AsTransient();
@@ -411,7 +411,7 @@ TEST(ContainerTest, ConstructorTakesEveryParameterKindAndABaseInjectStillRuns) {
 
     auto made = container.Instantiate<Constructed>(&extras);
     EXPECT_EQ(made->clock, container.Resolve<IClockSource>());
-    EXPECT_EQ(&made->journal, container.Resolve<Journal>().get());
+    EXPECT_EQ(&made->journal, container.Resolve<ContainerJournal>().get());
     EXPECT_EQ(&made->signal, &fired);
     EXPECT_EQ(made->second, container.Resolve<Counter>("second"));
     EXPECT_NE(made->second, container.Resolve<Counter>());
@@ -460,7 +460,7 @@ TEST(ContainerTest, MissingDependencyNamesItAndEveryClassThatNeededIt) {
     };
     for (const Case& test : cases) {
         Container container;
-        container.Bind<Journal>().AsSingle();
+        container.Bind<ContainerJournal>().AsSingle();
         container.Bind<Counter>().AsSingle();
         container.Bind<Greeter>().AsSingle();
         container.Bind<NeedsClock>().AsSingle();

@@ -33,6 +33,11 @@ protected:
     engine::World& world = engine.GetWorld();
 };
 
+/// The current frame count of the running engine, as text.
+inline std::string FrameText() {
+    return std::to_string(engine::Engine::Get().GetTime().frameCount);
+}
+
 /// Lines noted by test components and coroutines, read and cleared by `Take`.
 struct Journal {
     std::vector<std::string> lines;

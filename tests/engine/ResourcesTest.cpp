@@ -29,13 +29,13 @@ struct Wave {
     }
 };
 
-struct Bounds {
+struct Area {
     engine::Vec2 min{0.0f};
     engine::Vec2 max{1.0f};
     template <typename F>
     static void Describe(F& f) {
-        f.Field("min", &Bounds::min);
-        f.Field("max", &Bounds::max);
+        f.Field("min", &Area::min);
+        f.Field("max", &Area::max);
     }
 };
 
@@ -52,7 +52,7 @@ struct TestSettings {
     engine::Quat exact{1, 0, 0, 0};
     std::vector<std::string> tags;
     std::vector<Wave> waves;
-    Bounds bounds;
+    Area bounds;
     template <typename F>
     static void Describe(F& f) {
         f.Field("speed", &TestSettings::speed);

@@ -9,13 +9,10 @@
 namespace {
 
 using engine::Routine;
+using enginetest::FrameText;
 using enginetest::Guard;
 using enginetest::Journal;
 using Lines = std::vector<std::string>;
-
-std::string FrameText() {
-    return std::to_string(engine::Engine::Get().GetTime().frameCount);
-}
 
 /// Owns routines and notes its Update and LateUpdate.
 struct Host : engine::Component {

@@ -14,13 +14,10 @@ namespace {
 
 using engine::CompletionSource;
 using engine::Task;
+using enginetest::FrameText;
 using enginetest::Guard;
 using enginetest::Journal;
 using Lines = std::vector<std::string>;
-
-std::string FrameText() {
-    return std::to_string(engine::Engine::Get().GetTime().frameCount);
-}
 
 /// Counts reports to the unobserved-error handler while alive.
 struct UnobservedErrors {

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../ExpectNear.h"
 #include "CameraRigFixture.h"
 #include "engine/camera/GradientNoise.h"
 #include "engine/camera/TargetGroup.h"
@@ -17,11 +18,7 @@ namespace {
 using engine::Vec3;
 using enginetest::CameraRigTest;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using enginetest::ExpectNear;
 
 using VirtualCameraTest = CameraRigTest;
 

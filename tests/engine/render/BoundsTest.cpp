@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "../ExpectNear.h"
 #include "RenderFixtures.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBounds.h"
@@ -13,11 +14,7 @@ namespace {
 using engine::Bounds;
 using engine::Vec3;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using enginetest::ExpectNear;
 
 TEST(BoundsTest, EncapsulateContainsAndClosestPoint) {
     Bounds b{Vec3(0.0f), Vec3(1.0f)};

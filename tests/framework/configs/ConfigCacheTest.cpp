@@ -162,7 +162,7 @@ TEST(VersionProviderTest, FirstRunAndUpdatesCountAsNewVersions) {
 }
 
 /// A provider of fixed texts standing for the remote fetcher.
-class TextProvider : public IConfigProvider {
+class CacheTextProvider : public IConfigProvider {
 public:
     std::map<std::string, std::string> texts;
     std::string GetConfigOf(const std::string& key) override {
@@ -186,7 +186,7 @@ protected:
 
     engine::ScopedLogCapture log;
     configstest::TempFolder folder;
-    std::shared_ptr<TextProvider> remote = std::make_shared<TextProvider>();
+    std::shared_ptr<CacheTextProvider> remote = std::make_shared<CacheTextProvider>();
     std::shared_ptr<ConfigCache> cache = std::make_shared<ConfigCache>(remote);
     CacheSaver saver;
 };

@@ -38,7 +38,7 @@ struct Item {
     }
 };
 
-std::vector<std::string>& Journal() {
+std::vector<std::string>& FillJournal() {
     static std::vector<std::string> journal;
     return journal;
 }
@@ -46,7 +46,7 @@ std::vector<std::string>& Journal() {
 template <int N>
 struct Recorder : IConfigPostProcessor {
     void Process(void*, const PropertyInfo& property) override {
-        Journal().push_back("post " + std::to_string(N) + " " + property.Name);
+        FillJournal().push_back("post " + std::to_string(N) + " " + property.Name);
     }
 };
 
@@ -70,7 +70,7 @@ struct ThreeProperties : IPostProcessable {
     }
     void PostProcess() override {
         ++postProcessed;
-        Journal().push_back("PostProcess middle=" + Middle.id);
+        FillJournal().push_back("PostProcess middle=" + Middle.id);
     }
 };
 
@@ -95,7 +95,7 @@ public:
 
 class ConfigFillTest : public ::testing::Test {
 protected:
-    void SetUp() override { Journal().clear(); }
+    void SetUp() override { FillJournal().clear(); }
     void Fill(std::shared_ptr<ThreeProperties> target) {
         auto applier = std::make_shared<BackedUpConfigApplier>(primary, secondary, nullptr);
         ConfigTypeFiller filler(
@@ -126,8 +126,8 @@ TEST_F(ConfigFillTest, OneInvalidPropertyLeavesTheOthersFilledAndPostProcessingR
     ASSERT_EQ(target->Items.size(), 3u);
     EXPECT_EQ(target->Items[2].id, "z");
     EXPECT_EQ(target->postProcessed, 1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"post 9 Middle", "post 1 First",
-                                                   "PostProcess middle=none"}));
+    EXPECT_EQ(FillJournal(), (std::vector<std::string>{"post 9 Middle", "post 1 First",
+                                                       "PostProcess middle=none"}));
     EXPECT_TRUE(log.Sink().Contains(
         engine::LogLevel::Error,
         "Failed to fill property with key \"beta\". The property will be unassigned."));

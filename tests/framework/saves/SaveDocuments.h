@@ -8,6 +8,10 @@
 
 namespace savestest {
 
+/// The warning logged for a save stored as plain text instead of encrypted.
+inline constexpr const char* kTextWarning =
+    "Can not decrypt save. May be, raw data is a text string";
+
 /// A save document of the game's seven records, as the saver writes it.
 inline corvane::saves::SaveJson GameSave(int64_t saveDateMs = 1703329980123, int level = 12) {
     using corvane::saves::SaveJson;

@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 using corvane::saves::SaveBehaviour;
 using corvane::saves::SaveBlockingContext;
 
-engine::EngineOptions ManualOptions() {
+engine::EngineOptions SaveFlowOptions() {
     engine::EngineOptions options;
     options.clock = std::make_unique<engine::ManualClock>();
     options.poolThreads = 1;
@@ -112,7 +112,7 @@ protected:
     }
 
     engine::ScopedLogCapture log_;
-    engine::Engine engine_{ManualOptions()};
+    engine::Engine engine_{SaveFlowOptions()};
     saves::SaveRecordTypes types_;
     std::shared_ptr<MemoryStore> local_ = std::make_shared<MemoryStore>();
     std::shared_ptr<MemoryStore> remote_ = std::make_shared<MemoryStore>();
@@ -325,13 +325,13 @@ TEST(SaveHolderTest, EachSaveIsRetrievedOnceAndSnapshotsNeedASave) {
     }
 }
 
-class Meta : public saves::TypedSaveMeta<Meta> {
+class RankMeta : public saves::TypedSaveMeta<RankMeta> {
 public:
-    explicit Meta(int rank) : rank_(rank) {}
+    explicit RankMeta(int rank) : rank_(rank) {}
 
 protected:
-    bool IsEqualToInternal(const Meta& other) const override { return rank_ == other.rank_; }
-    saves::CompareResult CompareToInternal(const Meta& other) const override {
+    bool IsEqualToInternal(const RankMeta& other) const override { return rank_ == other.rank_; }
+    saves::CompareResult CompareToInternal(const RankMeta& other) const override {
         return {false, rank_ > other.rank_ ? shared_from_this() : other.shared_from_this()};
     }
 
@@ -354,12 +354,12 @@ TEST(AutoConflictSolverTest, PicksBetweenTheTwoReadings) {
     auto localOld = std::make_shared<saves::LocalSaveData>(model(1));
     auto localNew = std::make_shared<saves::LocalSaveData>(model(9));
     auto remoteOld = std::make_shared<saves::RemoteSaveData>(model(1));
-    auto rankLow = std::make_shared<Meta>(1);
-    auto rankHigh = std::make_shared<Meta>(2);
+    auto rankLow = std::make_shared<RankMeta>(1);
+    auto rankHigh = std::make_shared<RankMeta>(2);
     auto localRanked = std::make_shared<saves::LocalSaveData>(model(1, rankHigh));
     auto remoteRankedNew = std::make_shared<saves::RemoteSaveData>(model(9, rankLow));
     auto remoteSameRank =
-        std::make_shared<saves::RemoteSaveData>(model(0, std::make_shared<Meta>(2)));
+        std::make_shared<saves::RemoteSaveData>(model(0, std::make_shared<RankMeta>(2)));
     struct Case {
         const char* name;
         std::shared_ptr<const saves::SaveData> local, remote;

@@ -25,7 +25,7 @@ using corvane::saves::SavePacker;
 using corvane::saves::SaveSecrets;
 using corvane::saves::SaveUnpackError;
 
-constexpr const char* kTextWarning = "Can not decrypt save. May be, raw data is a text string";
+using savestest::kTextWarning;
 
 std::array<uint8_t, 16> DeriveKey(std::span<const uint8_t> password,
                                   std::span<const uint8_t> salt) {

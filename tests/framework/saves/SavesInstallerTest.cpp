@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "SaveDocuments.h"
 #include "SaveFolder.h"
 #include "SaveTestRecords.h"
 #include "SavesProgram.h"
@@ -30,7 +31,7 @@ using namespace std::chrono_literals;
 using corvane::saves::SaveJson;
 using savestest::ResourceRoot;
 
-constexpr const char* kTextWarning = "Can not decrypt save. May be, raw data is a text string";
+using savestest::kTextWarning;
 
 saves::Bytes Utf16Le(const std::string& ascii) {
     saves::Bytes out;

@@ -46,7 +46,7 @@ GameObject* Child(GameObject& parent, const std::string& name) {
     return nullptr;
 }
 
-struct UnitCase {
+struct UnitTemplateCase {
     const char* type;
     TargetOwner side;
     /// The layers of its body and of its parts.
@@ -57,7 +57,7 @@ struct UnitCase {
     bool enemy;
 };
 
-const UnitCase kUnits[] = {
+const UnitTemplateCase kUnitTemplates[] = {
     {"EnemyMelee", TargetOwner::Bot, 8, 9, true, true},
     {"EnemyArcher", TargetOwner::Bot, 8, 9, true, true},
     {"EnemyShield", TargetOwner::Bot, 8, 9, true, true},
@@ -67,7 +67,7 @@ const UnitCase kUnits[] = {
 };
 
 TEST_F(UnitTemplatesTest, EveryUnitIsASideWithABodyThatFollowsItsRoot) {
-    for (const UnitCase& c : kUnits) {
+    for (const UnitTemplateCase& c : kUnitTemplates) {
         SCOPED_TRACE(c.type);
         GameObject& root = Build(c.type);
         auto* unit = root.GetComponent<game::bowhold::Unit>();
@@ -86,7 +86,7 @@ TEST_F(UnitTemplatesTest, EveryUnitIsASideWithABodyThatFollowsItsRoot) {
 }
 
 TEST_F(UnitTemplatesTest, EveryBoneHangsFromItsParentBoneAndBreaksIntoASlice) {
-    for (const UnitCase& c : kUnits) {
+    for (const UnitTemplateCase& c : kUnitTemplates) {
         SCOPED_TRACE(c.type);
         GameObject& model = *Child(Build(c.type), "Model");
         auto* ragdoll = model.GetComponent<talvo::player::Ragdoll>();
@@ -115,7 +115,7 @@ TEST_F(UnitTemplatesTest, EveryBoneHangsFromItsParentBoneAndBreaksIntoASlice) {
 }
 
 TEST_F(UnitTemplatesTest, StatusLooksRecolourOneSharedMaterialSoARestoreBringsItBack) {
-    for (const UnitCase& c : kUnits) {
+    for (const UnitTemplateCase& c : kUnitTemplates) {
         SCOPED_TRACE(c.type);
         GameObject& model = *Child(Build(c.type), "Model");
         auto* looks = model.GetComponent<talvo::player::ModelMaterialsController>();
@@ -128,7 +128,7 @@ TEST_F(UnitTemplatesTest, StatusLooksRecolourOneSharedMaterialSoARestoreBringsIt
 }
 
 TEST_F(UnitTemplatesTest, FieldUnitsDieFromAnyStateAndEnemiesShowEachStatusTheResolverNames) {
-    for (const UnitCase& c : kUnits) {
+    for (const UnitTemplateCase& c : kUnitTemplates) {
         if (!c.fieldUnit)
             continue;
         SCOPED_TRACE(c.type);

@@ -19,20 +19,20 @@ TEST(ShootSettingsTest, ShippedAssetIsValid) {
     EXPECT_GE(settings->maxStartSpeed, 1.0f);
 }
 
-struct BadCase {
+struct BadShootCase {
     const char* json;
     const char* message;
 };
 
 TEST(ShootSettingsTest, OutOfRangeValueIsRefusedByNameAndKeepsTheSettings) {
-    const BadCase cases[] = {
+    const BadShootCase cases[] = {
         {R"({"maxStartSpeed": 0.5})", "field 'maxStartSpeed': must be within 1..100, got 0.5"},
         {R"({"strength": 31})", "field 'strength': must be within 1..30, got 31"},
         {R"({"forceRandomness": -0.1})", "field 'forceRandomness': must be within 0..0.5"},
         {R"({"delayRandomness": 2})", "field 'delayRandomness': must be within 0..1, got 2"},
         {R"({"minAngle": 50, "maxAngle": 40})", "field 'minAngle': must not be above maxAngle"},
     };
-    for (const BadCase& c : cases) {
+    for (const BadShootCase& c : cases) {
         SCOPED_TRACE(c.json);
         ShootSettings settings;
         settings.strength = 7;

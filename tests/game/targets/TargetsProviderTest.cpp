@@ -17,14 +17,14 @@ using game::bowhold::IAttackTarget;
 using game::bowhold::TargetOwner;
 using game::bowhold::TargetsProvider;
 
-struct Placed {
+struct PlacedTarget {
     TargetOwner owner;
     Vec3 position;
 };
 
 struct ClosestCase {
     const char* name;
-    std::vector<Placed> targets;
+    std::vector<PlacedTarget> targets;
     TargetOwner mask;
     /// Index into `targets`, or -1 for none.
     int expected;
@@ -59,7 +59,7 @@ TEST(TargetsProviderTest, ClosestTargetOfTheMaskedSides) {
         SCOPED_TRACE(c.name);
         TargetsProvider provider;
         std::vector<std::unique_ptr<AttackTarget>> targets;
-        for (const Placed& p : c.targets) {
+        for (const PlacedTarget& p : c.targets) {
             targets.push_back(std::make_unique<AttackTarget>(nullptr, p.owner, p.position));
             provider.Add(*targets.back());
         }

@@ -14,7 +14,7 @@ using talvo::damage::AttackModifierType;
 using talvo::damage::InitialAttack;
 using talvo::damage::PostAttack;
 
-InitialAttack Hit(int damage, engine::Vec3 point = {1, 2, 3}) {
+InitialAttack HitAt(int damage, engine::Vec3 point = {1, 2, 3}) {
     InitialAttack hit;
     hit.Damage = damage;
     hit.Point = point;
@@ -65,7 +65,7 @@ TEST_F(UnitDefenceTest, ItsReceiverIsActiveFromTheFirstFrameUntilTheDeath) {
     EXPECT_TRUE(fresh.receiver->IsActive());
     EXPECT_TRUE(fresh.defence->IsAffectable());
 
-    fresh.defence->InitialAffectWith(Hit(10));
+    fresh.defence->InitialAffectWith(HitAt(10));
     EXPECT_FALSE(fresh.receiver->IsActive());
     EXPECT_FALSE(fresh.defence->IsAffectable());
 }
@@ -109,7 +109,7 @@ TEST_F(UnitDefenceTest, EachHitThatTakesHealthIsRecordedAsWhatItWas) {
         SCOPED_TRACE(c.name);
         Watch(MakeDefence(20));
         if (c.instant)
-            parts.defence->InitialAffectWith(Hit(c.damage));
+            parts.defence->InitialAffectWith(HitAt(c.damage));
         else
             parts.defence->SingleAffectWith(PostAttack(c.damage, AttackModifierType::Burning));
 
@@ -126,10 +126,10 @@ TEST_F(UnitDefenceTest, EachHitThatTakesHealthIsRecordedAsWhatItWas) {
 }
 
 TEST_F(UnitDefenceTest, AHitOnADeadUnitChangesNothingAndFiresNothing) {
-    parts.defence->InitialAffectWith(Hit(20, {1, 1, 1}));
+    parts.defence->InitialAffectWith(HitAt(20, {1, 1, 1}));
     Take();
 
-    parts.defence->InitialAffectWith(Hit(20, {9, 9, 9}));
+    parts.defence->InitialAffectWith(HitAt(20, {9, 9, 9}));
     parts.defence->SingleAffectWith(PostAttack(5, AttackModifierType::Electric));
     talvo::damage::AttackSetup setup;
     parts.receiver->TryReceiveAttack(setup.CreateAttack({7, 7, 7}, {0, 0, 1}));
@@ -140,8 +140,8 @@ TEST_F(UnitDefenceTest, AHitOnADeadUnitChangesNothingAndFiresNothing) {
 }
 
 TEST_F(UnitDefenceTest, TwoLethalHitsInOneFrameReportOneDeath) {
-    parts.defence->InitialAffectWith(Hit(20));
-    parts.defence->InitialAffectWith(Hit(20));
+    parts.defence->InitialAffectWith(HitAt(20));
+    parts.defence->InitialAffectWith(HitAt(20));
     EXPECT_EQ(Take().size(), 4u);
 }
 

@@ -23,14 +23,14 @@ using game::bowhold::UnitPlaceholder;
 using game::bowhold::UnitProvider;
 using game::bowhold::UnitsSpawner;
 
-struct Service {};
+struct SpawnService {};
 
 /// Notes whether its service came before its Awake.
-struct Injected : engine::Component {
-    std::shared_ptr<Service> service;
+struct SpawnInjected : engine::Component {
+    std::shared_ptr<SpawnService> service;
     bool injectedBeforeAwake = false;
     int injections = 0;
-    void Inject(std::shared_ptr<Service> s) {
+    void Inject(std::shared_ptr<SpawnService> s) {
         service = std::move(s);
         ++injections;
     }
@@ -41,10 +41,10 @@ struct Injected : engine::Component {
 class UnitSpawningTest : public unitstest::UnitAssetsTest {
 protected:
     UnitSpawningTest() {
-        engine::ComponentRegistry::Global().Register<Injected>("UnitsTest.Injected");
+        engine::ComponentRegistry::Global().Register<SpawnInjected>("UnitsTest.Injected");
         auto provider = std::make_shared<UnitProvider>();
         provider->units = {"Units/Grunt", "Units/Brute", "Units/Scarecrow"};
-        container.Bind<Service>().AsSingle();
+        container.Bind<SpawnService>().AsSingle();
         container.Bind<UnitProvider>().FromInstance(provider);
         container.Bind<IUnitFactory>().To<game::bowhold::UnitFactory>().AsSingle();
         container.Build();
@@ -84,7 +84,7 @@ TEST_F(UnitSpawningTest, TheFactoryMakesTheNamedTypeUnderItsParentInjectedBefore
     ASSERT_NE(unit->UnitAttackReceiver(), nullptr);
 
     Unit* grunt = factory->Create("Grunt", &parent->GetTransform());
-    const auto injected = grunt->GetGameObject().GetComponentsInChildren<Injected>(true);
+    const auto injected = grunt->GetGameObject().GetComponentsInChildren<SpawnInjected>(true);
     ASSERT_EQ(injected.size(), 2u);
     EXPECT_TRUE(injected[0]->injectedBeforeAwake);
     EXPECT_NE(injected[1]->service, nullptr);  // inactive: not awoken yet, but injected
@@ -95,7 +95,8 @@ TEST_F(UnitSpawningTest, EachPartIsInjectedOnceAlsoWhereTheWorldInjectsInstances
         [this](engine::GameObject& root) { container.InjectGameObject(root); });
     Unit* grunt = factory->Create("Grunt", nullptr);
     world.SetInstantiateHook(nullptr);
-    for (const Injected* part : grunt->GetGameObject().GetComponentsInChildren<Injected>(true))
+    for (const SpawnInjected* part :
+         grunt->GetGameObject().GetComponentsInChildren<SpawnInjected>(true))
         EXPECT_EQ(part->injections, 1);
 }
 
@@ -174,14 +175,14 @@ TEST_F(UnitSpawningTest, PartsOfAUnitFindEachOtherThroughItsRoot) {
 
     EXPECT_EQ(UnitRoot::TryFindComponent<talvo::damage::DamageHandler>(body),
               unit->GetComponent<talvo::damage::DamageHandler>());
-    const auto both = UnitRoot::TryFindComponents<Injected>(body);
+    const auto both = UnitRoot::TryFindComponents<SpawnInjected>(body);
     ASSERT_EQ(both.size(), 2u);
-    EXPECT_EQ(both[0], unit->GetComponent<Injected>());
-    EXPECT_EQ(both[1], body.GetComponent<Injected>());
+    EXPECT_EQ(both[0], unit->GetComponent<SpawnInjected>());
+    EXPECT_EQ(both[1], body.GetComponent<SpawnInjected>());
 
     const engine::GameObject& outside = *world.CreateObject("Tree");
     EXPECT_EQ(UnitRoot::TryFindComponent<talvo::damage::DamageHandler>(outside), nullptr);
-    EXPECT_TRUE(UnitRoot::TryFindComponents<Injected>(outside).empty());
+    EXPECT_TRUE(UnitRoot::TryFindComponents<SpawnInjected>(outside).empty());
 }
 
 }  // namespace
