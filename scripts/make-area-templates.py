@@ -46,13 +46,13 @@ ROAD_HALF_WIDTH = 5.0
 # Home frames the castle's sections, preview looks over the enemies' ranks, game stands behind and
 # right of the bow looking across the castle's front into the field (its offset and lens are the
 # zoomer's), end takes in the whole field and has no target.
-GAME_ZOOM = {"minZoom": 50, "maxZoom": 60, "minOffset": [11, 5, -27], "offsetMaxChange": [7, 3, -9]}
+GAME_ZOOM = {"minZoom": 50, "maxZoom": 60, "minOffset": [-9, 5, -27], "offsetMaxChange": [-3, 3, -8]}
 CAMERAS = {
-    "HomeCamera": ("Home", [-4, 0, 0], [11, 8, -21], 45,
+    "HomeCamera": ("Home", [-4, 0, 0], [11, 6, -21], 45,
                    {"frameTargetGroup": True, "groupFramingSize": 0.55}),
-    "PreviewCamera": ("Preview", [42, 0, 0], [6, 7, -19], 50, {}),
+    "PreviewCamera": ("Preview", [42, 0, 0], [5, 5, -15], 50, {}),
     "GameCamera": ("Game", [-1.2, 9.1, -4.1], GAME_ZOOM["minOffset"], GAME_ZOOM["minZoom"], {}),
-    "EndCamera": ("End", [22, 2.5, 2], [-2, 8.5, -35], 45, {}),
+    "EndCamera": ("End", [8, 2, 0], [-2, 13, -44], 50, {}),
 }
 # A calm noise stage, so the controller's shakes have something to raise.
 CALM_NOISE = {"enabled": True, "amplitudeGain": 0, "frequencyGain": 0}

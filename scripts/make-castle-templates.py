@@ -41,8 +41,9 @@ ORDER = ["Gatehouse", "Wall", "Tower", "Wall", "Tower", "Keep"]
 ARCHER_SLOTS = [(-0.7, -3.3), (0.7, -1.1), (-0.7, 1.1), (0.7, 3.3)]  # (x, z) on the walkway
 
 # The bow stands above the front section's battlements, towards the camera, so the game camera
-# (behind and above it) sees it turn; it is drawn larger than life to read at battle scale.
-BOW_MOUNT = [-1.2, SECTIONS[ORDER[0]]["height"] + 2.2, FRONT_Z + 0.9]
+# (behind and above it) sees it turn; it is drawn larger than life to read at battle scale, and
+# far enough back that its arrow stays behind the front face (the castle's bounds hold it).
+BOW_MOUNT = [-2.4, SECTIONS[ORDER[0]]["height"] + 2.2, FRONT_Z + 0.9]
 BOW_SCALE = 2.0
 # Half-sizes of the box the volley aims into: 8 m along the field, an enemy's height and more,
 # the road's width.
@@ -264,7 +265,7 @@ def castle_cameras(root):
     arrows-cloud view, inactive until a volley flies)."""
     root["components"] += [
         component("TargetGroup", "homeGroupMembers"),
-        component("CameraAimer", "homeAimer", TargetGroup=ref("homeGroupMembers"), targetRadius=4)]
+        component("CameraAimer", "homeAimer", TargetGroup=ref("homeGroupMembers"), targetRadius=6)]
     cloud = {"name": "ArrowsCloudCamera", "id": "arrowsCloudCamera", "active": False, "components": [
         component("VirtualCamera", "arrowsCloudRig", lookAt=ref("volley"), follow=ref("volley"),
                   followOffset=ARROWS_CLOUD_OFFSET, lens={"fieldOfView": 50}, frameTargetGroup=True,

@@ -15,7 +15,7 @@ using corvane::commands::BindSignalToCommand;
 using corvane::commands::Command;
 using corvane::commands::LockableCommand;
 
-struct Journal {
+struct CommandJournal {
     std::vector<std::string> lines;
 };
 
@@ -27,9 +27,9 @@ struct Next {};
 // A step that records "<name> <signal id>" and finishes at once.
 template <int N>
 struct Step : Command {
-    Journal* journal = nullptr;
+    CommandJournal* journal = nullptr;
     int signalId = 0;
-    void Inject(Journal& j, const Go& signal) {
+    void Inject(CommandJournal& j, const Go& signal) {
         journal = &j;
         signalId = signal.id;
     }
@@ -40,8 +40,8 @@ struct Step : Command {
 };
 
 struct Mark : Command {
-    Journal* journal = nullptr;
-    void Inject(Journal& j) { journal = &j; }
+    CommandJournal* journal = nullptr;
+    void Inject(CommandJournal& j) { journal = &j; }
     engine::Task<void> Execute() override {
         journal->lines.push_back("mark");
         return engine::CompletedTask();
@@ -49,8 +49,8 @@ struct Mark : Command {
 };
 
 struct WaitOneFrame : Command {
-    Journal* journal = nullptr;
-    void Inject(Journal& j) { journal = &j; }
+    CommandJournal* journal = nullptr;
+    void Inject(CommandJournal& j) { journal = &j; }
     engine::Task<void> Execute() override {
         journal->lines.push_back("wait");
         co_await engine::NextFrame{};
@@ -90,7 +90,7 @@ class CommandsTest : public ::testing::Test {
 protected:
     CommandsTest() : engine_(Options()) {
         container_.Bind<engine::SignalBus>().AsSingle();
-        container_.Bind<Journal>().FromInstance(journal_);
+        container_.Bind<CommandJournal>().FromInstance(journal_);
         bus_ = container_.Resolve<engine::SignalBus>();
         bus_->DeclareSignal<Go>();
         bus_->DeclareSignal<Next>();
@@ -109,7 +109,7 @@ protected:
     engine::Engine engine_;
     engine::Container container_;
     std::shared_ptr<engine::SignalBus> bus_;
-    Journal journal_;
+    CommandJournal journal_;
     std::vector<std::string> unobserved_;
 };
 
@@ -210,8 +210,8 @@ TEST_F(CommandsTest, LockableCommandHoldsUntilUnlockAndEarlyUnlockDoesNotHold) {
 TEST_F(CommandsTest, SignalWrapperStartsTheOtherRunBeforeFinishing) {
     BindSignalToCommand<Go>(container_).To<corvane::commands::SignalWrapper<Next>>().To<Step<1>>();
     struct OnNext : Command {
-        Journal* journal = nullptr;
-        void Inject(Journal& j) { journal = &j; }
+        CommandJournal* journal = nullptr;
+        void Inject(CommandJournal& j) { journal = &j; }
         engine::Task<void> Execute() override {
             journal->lines.push_back("next");
             return engine::CompletedTask();
@@ -248,7 +248,7 @@ TEST_F(CommandsTest, DisposedContainerNoLongerRunsSequences) {
 TEST_F(CommandsTest, RunWaitingWhenItsContainerIsDestroyedEndsWithoutTouchingIt) {
     auto container = std::make_unique<engine::Container>();
     container->Bind<engine::SignalBus>().FromInstance(bus_);
-    container->Bind<Journal>().FromInstance(journal_);
+    container->Bind<CommandJournal>().FromInstance(journal_);
     BindSignalToCommand<Next>(*container).To<WaitOneFrame>().To<Mark>();
     container->Build();
     bus_->Fire(Next{});

@@ -12,7 +12,7 @@ namespace {
 
 using namespace corvane::core;
 
-std::vector<std::string>& Journal() {
+std::vector<std::string>& ModuleJournal() {
     static std::vector<std::string> journal;
     return journal;
 }
@@ -22,7 +22,7 @@ struct Marker {};
 template <int N>
 struct Recording : Initializer<Recording<N>> {
     void Prepare() override {
-        Journal().push_back("prepare " + std::to_string(N));
+        ModuleJournal().push_back("prepare " + std::to_string(N));
         if (N == 13)
             throw std::runtime_error("initializer 13 failed");
     }
@@ -41,7 +41,7 @@ struct TestModule : ModuleInstaller {
             return std::make_shared<Recording<Id>>();
         return nullptr;
     }
-    void InstallBindings() override { Journal().push_back("install M" + std::to_string(Id)); }
+    void InstallBindings() override { ModuleJournal().push_back("install M" + std::to_string(Id)); }
 };
 
 struct TwoErrors : TestModule<50> {
@@ -71,7 +71,7 @@ struct NotAModule {};
 
 class ModulesTest : public ::testing::Test {
 protected:
-    ModulesTest() { Journal().clear(); }
+    ModulesTest() { ModuleJournal().clear(); }
     std::vector<std::string> Install(const ModuleRegistry& registry,
                                      BuildType build = BuildType::Release,
                                      PlatformType platform = PlatformType::Android) {
@@ -110,8 +110,9 @@ TEST_F(ModulesTest, StablePriorityOrderAndFiltersByBuildAndPlatform) {
     EXPECT_EQ(Install(registry), (std::vector<std::string>{"M4", "M2", "M8", "M1", "M6", "M7"}));
     EXPECT_EQ(ActiveLine(),
               "<color=green>Active modules ordered by priority: M4, M2, M8, M1, M6, M7</color>");
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"install M4", "install M2", "install M8",
-                                                   "install M1", "install M6", "install M7"}));
+    EXPECT_EQ(ModuleJournal(),
+              (std::vector<std::string>{"install M4", "install M2", "install M8", "install M1",
+                                        "install M6", "install M7"}));
 }
 
 TEST_F(ModulesTest, EditorDebugBuildKeepsDebugModulesButNotMobileOnes) {
@@ -150,7 +151,7 @@ TEST_F(ModulesTest, VerificationErrorsAreLoggedOneLineEachAfterOneHeader) {
     EXPECT_EQ(lines,
               (std::vector<std::string>{"<color=red>first</color>", "<color=red>second</color>",
                                         "<color=red>third</color>"}));
-    EXPECT_EQ(Journal().back(), "install M1") << "verification never stops installation";
+    EXPECT_EQ(ModuleJournal().back(), "install M1") << "verification never stops installation";
 }
 
 TEST_F(ModulesTest, FailedInstallerIsLoggedAndTheOthersStillInstall) {
@@ -167,7 +168,7 @@ TEST_F(ModulesTest, FailedInstallerIsLoggedAndTheOthersStillInstall) {
     EXPECT_TRUE(
         log_.Sink().Contains(engine::LogLevel::Error,
                              "Error installing M80 module. Exception details:\r\nunknown error"));
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"install M1"}));
+    EXPECT_EQ(ModuleJournal(), (std::vector<std::string>{"install M1"}));
     EXPECT_NE(container_.TryResolve<Marker>(), nullptr) << "bindings made before the error stay";
 }
 
@@ -188,11 +189,12 @@ TEST_F(ModulesTest, InitializersRunInModuleOrderAndAFailureStopsTheRest) {
         << "modules without an initializer are left out";
     EXPECT_NE(holder->ModuleInitializers()[0], nullptr);
 
-    Journal().clear();
+    ModuleJournal().clear();
     auto command = container_.Instantiate<StartModulesCommand>();
     auto task = command->Execute();
     EXPECT_TRUE(task.IsFailed());
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"prepare 11", "prepare 12", "prepare 13"}));
+    EXPECT_EQ(ModuleJournal(),
+              (std::vector<std::string>{"prepare 11", "prepare 12", "prepare 13"}));
     EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Error,
                                      "<color=red>Error occured while starting game modules :( See "
                                      "the next error log for details</color>"));

@@ -7,7 +7,7 @@
 
 namespace game::bowhold {
 
-void SceneCameras::Start() {
+void SceneCameras::Awake() {
     GameCamerasController* controller = controllerProvider_->Instance();
     if (controller == nullptr)
         throw std::runtime_error("No cameras controller in the game scene to take the views of '" +

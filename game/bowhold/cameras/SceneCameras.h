@@ -11,9 +11,10 @@ namespace game::bowhold {
 
 class VirtualCamera;
 
-/// Hands the views of a loaded area to the game scene's cameras controller before the first
-/// frame and takes them back when the area goes, so each level brings its own camera set.
-/// Throws `std::runtime_error` at start when the game scene has no cameras controller.
+/// Hands the views of a placed area to the game scene's cameras controller as soon as it wakes
+/// (the level's camera commands may switch in that very frame) and takes them back when the
+/// area goes, so each level brings its own camera set. Throws `std::runtime_error` on waking
+/// when the game scene has no cameras controller.
 class SceneCameras : public engine::Component {
 public:
     std::vector<engine::Handle<VirtualCamera>> cameras;
@@ -21,7 +22,7 @@ public:
     void Inject(std::shared_ptr<GameCamerasControllerProvider> controllerProvider) {
         controllerProvider_ = std::move(controllerProvider);
     }
-    void Start() override;
+    void Awake() override;
     void OnDestroy() override;
 
     template <typename F>

@@ -66,7 +66,12 @@ void ShootingControl::Start() {
         return;
     onStart_ = playerInput_->OnStart.Subscribe([this] { OnDragStarted(); });
     onDrag_ = playerInput_->OnDrag.Subscribe([this](engine::Vec2 d) { OnDragged(d); });
-    onEnd_ = playerInput_->OnEnd.Subscribe([this] { (void)Release(); });
+    // One volley per drag: an end the joystick reports twice (cut off by `EndDrag`, then
+    // released) or without a start shoots nothing more.
+    onEnd_ = playerInput_->OnEnd.Subscribe([this] {
+        if (isDragging)
+            (void)Release();
+    });
 }
 
 void ShootingControl::OnDestroy() {

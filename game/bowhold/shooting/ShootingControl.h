@@ -57,7 +57,7 @@ public:
     float unitsMinShootAngle = 10.0f;
     float unitsMaxShootAngle = 60.0f;
 
-    /// Once per release, before the volley.
+    /// Once per release of a drag, before the volley.
     engine::Event<> OnShoot;
 
     /// A castle shown outside a battle has no player input (its bow stays still); without an

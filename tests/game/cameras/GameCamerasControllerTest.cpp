@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bowhold/cameras/SceneCameras.h"
 #include "game/cameras/CamerasFixture.h"
 
 namespace {
@@ -206,6 +207,47 @@ TEST_F(GameCamerasControllerTest, AMissingShakeAssetIsNamedWhenTheControllerWake
     broken->shakes = {"Settings/Cameras/NoSuchShake"};
     object->SetActive(true);
     EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "Settings/Cameras/NoSuchShake"));
+}
+
+}  // namespace
+
+namespace {
+
+class SceneCamerasTest : public camerastest::CamerasTest {
+protected:
+    /// An area whose views are handed over when it wakes.
+    engine::GameObject& Area(std::shared_ptr<game::bowhold::GameCamerasControllerProvider> to) {
+        engine::GameObject* area = world.CreateObject("Area");
+        area->SetActive(false);
+        engine::GameObject* views = world.CreateObject("Cameras", &area->GetTransform());
+        auto* handover = views->AddComponent<game::bowhold::SceneCameras>();
+        handover->Inject(std::move(to));
+        for (CameraType type : {CameraType::Home, CameraType::Game}) {
+            engine::GameObject* object = world.CreateObject("View", &views->GetTransform());
+            auto* view = object->AddComponent<VirtualCamera>();
+            view->type = type;
+            object->SetActive(false);
+            handover->cameras.emplace_back(view);
+        }
+        area->SetActive(true);
+        return *area;
+    }
+};
+
+TEST_F(SceneCamerasTest, AnAreasViewsAreListedWhileItLives) {
+    engine::GameObject& area = Area(provider);
+    EXPECT_EQ(controller->cameras.size(), 2u) << "listed in the frame the area woke";
+    controller->SwitchCameraTo(CameraType::Game);
+    EXPECT_NE(controller->CurrentCamera(), nullptr);
+    world.Destroy(&area);
+    Frame();
+    EXPECT_TRUE(controller->cameras.empty());
+}
+
+TEST_F(SceneCamerasTest, WithoutAControllerTheAreaSaysSo) {
+    Area(std::make_shared<game::bowhold::GameCamerasControllerProvider>());
+    EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error,
+                                    "No cameras controller in the game scene to take the views"));
 }
 
 }  // namespace

@@ -293,6 +293,19 @@ TEST_F(ShootingControlTest, ADetachmentWithoutArchersShootsNothing) {
     EXPECT_TRUE(world.FindAll<Arrow>().empty());
 }
 
+TEST_F(ShootingControlTest, OneDragLoosesOneVolley) {
+    AddArcher({0, 7, 0});
+    input->OnEnd.Invoke();
+    EXPECT_EQ(shotCount, 0) << "an end without a start";
+    input->OnStart.Invoke();
+    input->OnEnd.Invoke();
+    input->OnEnd.Invoke();
+    Frames(3);
+    EXPECT_EQ(shotCount, 1) << "an end reported twice";
+    EXPECT_EQ(aimer->angles.size(), 1u);
+    EXPECT_EQ(world.FindAll<Arrow>().size(), 1u);
+}
+
 TEST_F(ShootingControlTest, ADestroyedBowNoLongerListens) {
     world.Destroy(castle);
     Frame();

@@ -187,6 +187,8 @@ TEST_F(ShotThroughTheProgramTest, ADraggedVolleyFliesTheClosedFormArcAndKillsAnE
     ASSERT_TRUE(RunUntil([&] { return battles_ > 0; }, 30));
     auto joystick = Get<vexmoor::input::Joystick>();
     ASSERT_TRUE(StepUntil([&] { return joystick->IsEnabled(); }, 10)) << "aim enabled";
+    ASSERT_NE(Bow().ClosestShootingPoint(), nullptr) << "the castle builder's line reached the bow";
+    ASSERT_NE(Bow().FarthestShootingPoint(), nullptr);
 
     const std::set<Arrow*> before = PlayersArrows();
     Shoot(35.0f, NearestEnemyX() - 3.0f);

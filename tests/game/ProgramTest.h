@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TempFolder.h"
+#include "app/GameHost.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace gametest {
+
+/// The real program on the manual clock (seed 1) with the shipped assets, in a fresh data
+/// folder; no error may be logged while it runs.
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        engine::Resources::SetRoot(BOWHOLD_ASSETS);
+        app::HostOptions options;
+        options.manualClock = true;
+        options.dataFolder = folder_.Path().string();
+        options.seed = 1;
+        host_ = std::make_unique<app::GameHost>(options);
+    }
+    ~ProgramTest() override {
+        for (const auto& entry : log_.Sink().Entries())
+            EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    }
+
+    engine::ScopedLogCapture log_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<app::GameHost> host_;
+};
+
+}  // namespace gametest
