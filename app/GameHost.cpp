@@ -21,11 +21,12 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "framework/corvane/configs/RemoteConfigService.h"
+#include "game/bowhold/autoplay/Autoplay.h"
 #include "game/flow/GameStartedAwaiter.h"
 
 namespace app {
 
-GameHost::GameHost(HostOptions options) {
+GameHost::GameHost(HostOptions options) : autoplaySetup_(options.autoplay) {
     RegisterProgram();
     OpenEngine(options);
     OpenDisplay(options);
@@ -39,6 +40,7 @@ GameHost::GameHost(HostOptions options) {
 
 GameHost::~GameHost() {
     observer_.Reset();
+    autoplay_.reset();
     gameSceneLoadedLog_.Reset();
     // Members go next: the systems, the scenes, then the engine.
 }
@@ -92,6 +94,7 @@ engine::Container* GameHost::AppContainer() const {
 }
 
 void GameHost::Observe() {
+    StepAutoplay();
     if (gameSceneLoadedLog_.IsActive())
         return;
     engine::Container* container = AppContainer();
@@ -105,6 +108,19 @@ void GameHost::Observe() {
             gameSceneLoaded_ = true;
             engine::Log::Info("<color=green>Game scene loaded</color>");
         });
+}
+
+void GameHost::StepAutoplay() {
+    if (!autoplaySetup_.enabled)
+        return;
+    if (!autoplay_) {
+        engine::Container* container = AppContainer();
+        if (container == nullptr || !container->IsBuilt())
+            return;
+        autoplay_ = MakeAutoplay(*container, *systems_.input, autoplaySetup_);
+        engine::Log::Info("<color=green>Autoplay: the bot plays</color>");
+    }
+    autoplay_->Update();
 }
 
 void GameHost::Step(double dt) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "app/AutoplayWiring.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Subscription.h"
 #include "engine/resources/SceneManager.h"
@@ -21,6 +22,10 @@ class UiRenderer;
 class UiSystem;
 class Window;
 }  // namespace engine
+
+namespace game::bowhold::autoplay {
+class Autoplay;
+}
 
 namespace app {
 
@@ -39,6 +44,8 @@ struct HostOptions {
     std::string configUrl;
     /// The scene opened first.
     std::string firstScene = "Splash";
+    /// A bot that plays, joining once the application's services exist.
+    AutoplaySetup autoplay;
 };
 
 /// The whole program around one engine, and the one place its systems are put together: the
@@ -110,6 +117,8 @@ private:
     void OpenDisplay(const HostOptions& options);
     void OpenInteraction();
     void Observe();
+    /// Creates the bot once the application's services are built, then steps it.
+    void StepAutoplay();
     void RunManual(int64_t frames);
 
     std::unique_ptr<engine::Engine> engine_;
@@ -118,6 +127,8 @@ private:
     engine::Subscription observer_;
     engine::Subscription gameSceneLoadedLog_;
     bool gameSceneLoaded_ = false;
+    AutoplaySetup autoplaySetup_;
+    std::unique_ptr<game::bowhold::autoplay::Autoplay> autoplay_;
 };
 
 }  // namespace app

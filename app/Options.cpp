@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/resources/Resources.h"
+#include "game/bowhold/weapons/ArrowType.h"
 
 namespace app {
 namespace {
@@ -107,9 +108,17 @@ std::string Footer(const std::vector<std::string>& scenes) {
            (scenes.empty() ? std::string("none found") : Join(scenes, ", "));
 }
 
+std::vector<std::string> ArrowTypeNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : game::bowhold::EnumNames(game::bowhold::ArrowType{}))
+        names.emplace_back(entry.name);
+    return names;
+}
+
 /// The numbers are read into these first: `Options` keeps "not given" apart from any value.
 struct Numbers {
     int64_t frames = 0;
+    int64_t autoplayHold = 0;
     uint32_t seed = Options().seed;
 };
 
@@ -168,6 +177,17 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
     app.add_option("--config-url", options.configUrl, "remote configuration service")
         ->type_name("URL")
         ->check(ServiceAddress());
+    app.add_flag("--autoplay", options.autoplay,
+                 "a bot plays: aims at the nearest enemy and shoots, level after level");
+    app.add_option("--autoplay-hold", numbers.autoplayHold,
+                   "development: the bot holds the drag of shot N (1 for the first) for good")
+        ->type_name("N")
+        ->transform(WholeNumber<int64_t>(1));
+    app.add_option(
+           "--arrow-type", options.arrowType,
+           "development: the bot shoots arrows of this type (" + Join(ArrowTypeNames(), ", ") + ")")
+        ->type_name("TYPE")
+        ->transform(OneOf(ArrowTypeNames()));
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
         ->transform(OneOf({"info", "warning", "error"}));
@@ -179,6 +199,8 @@ void CheckCombination(const Options& options) {
             "--fast runs headless and --screenshot needs a rendered frame: drop --fast (a "
             "screenshot already runs on a fixed 1/60 s clock)");
     }
+    if (!options.autoplay && (options.autoplayHold > 0 || !options.arrowType.empty()))
+        throw UsageError("--autoplay-hold and --arrow-type steer the bot: add --autoplay");
     if (options.fast && options.vsync)
         throw UsageError("--fast never waits for the display: drop --vsync or --fast");
     if (options.headless && !options.screenshot.empty()) {
@@ -218,6 +240,7 @@ public:
         return app_.count("--frames") > 0 ? std::optional(numbers_.frames) : std::nullopt;
     }
     uint32_t Seed() const { return numbers_.seed; }
+    int64_t AutoplayHold() const { return numbers_.autoplayHold; }
 
 private:
     /// The library's message, plainer where it speaks of its own terms.
@@ -262,6 +285,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::vector<std
     }
     options.frames = parser.Frames();
     options.seed = parser.Seed();
+    options.autoplayHold =
+        static_cast<int>(std::min<int64_t>(parser.AutoplayHold(), std::numeric_limits<int>::max()));
     CheckCombination(options);
     options.headless = options.headless || options.fast;
     return options;

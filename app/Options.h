@@ -36,6 +36,14 @@ struct Options {
     /// The first scene (Single mode) instead of the normal start, spelt as listed.
     std::string scene;
     bool vsync = false;
+    /// A bot plays: it aims and shoots through the pointer, level after level.
+    bool autoplay = false;
+    /// Development aid for pictures of the aim: the bot holds the drag of this shot (1 for the
+    /// first) and never releases it; 0: it releases every shot. Needs `autoplay`.
+    int autoplayHold = 0;
+    /// Development aid for pictures of the arrow kinds: the bot sets this arrow type (as named
+    /// by the arrow types: Default, Ice, Fire, Firework) before every shot. Needs `autoplay`.
+    std::string arrowType;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
 

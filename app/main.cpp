@@ -31,6 +31,7 @@ int Run(const app::Options& options) {
     hostOptions.configUrl = options.configUrl;
     hostOptions.version = BOWHOLD_VERSION;
     hostOptions.dataFolder = dataFolder.path;
+    hostOptions.autoplay = {options.autoplay, options.autoplayHold, options.arrowType};
     hostOptions.manualClock = options.fast || !options.screenshot.empty();
     if (!options.scene.empty())
         hostOptions.firstScene = options.scene;

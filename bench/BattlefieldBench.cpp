@@ -21,16 +21,24 @@
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/cameras/CamerasSettings.h"
+#include "game/bowhold/cameras/GameCamerasController.h"
 #include "game/bowhold/castle/Castle.h"
 #include "game/bowhold/castle/CastleAssembly.h"
 #include "game/bowhold/castle/CastleDefence.h"
 #include "game/bowhold/castle/CastleStructureSettings.h"
+#include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/targets/AttackTarget.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/testbattle/TestBattleInstaller.h"
+#include "game/bowhold/units/AllyRangeUnit.h"
+#include "game/bowhold/units/IMovement.h"
 #include "game/bowhold/units/Unit.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
 #include "game/bowhold/units/UnitsSpawner.h"
+#include "game/bowhold/weapons/Arrow.h"
+#include "game/bowhold/weapons/ArrowFactory.h"
+#include "game/bowhold/weapons/ProjectilesPhysics.h"
 #include "game/levelbased/levels/LevelSignals.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 #include "gameplay/talvo/damage/DamageHandler.h"
@@ -53,6 +61,14 @@ engine::Vec3 RankPosition(int i) {
             kSpacing * (float(i % kFiles) - (kFiles - 1) / 2.0f)};
 }
 
+/// An aim nobody drags: the volleys here are loosed by the benchmark itself.
+struct IdleAim : game::bowhold::IPlayerInput {
+    float Strength() const override { return 0.0f; }
+    engine::Vec2 Direction() const override { return engine::Vec2(0.0f); }
+    void Enable() override {}
+    void Disable() override {}
+};
+
 struct FixedLevel : game::bowhold::ILevelViewProvider {
     game::bowhold::LevelView* level = nullptr;
     game::bowhold::LevelView* Level() const override { return level; }
@@ -64,7 +80,8 @@ struct FixedLevel : game::bowhold::ILevelViewProvider {
 /// shipped castle and strike it; physics steps every 0.02 s of the 1/60 s frames.
 class Battle {
 public:
-    explicit Battle(int n) : engine_(bench::ManualOptions()), physics_(engine_) {
+    explicit Battle(int n, int32_t archers = kArchers)
+        : engine_(bench::ManualOptions()), physics_(engine_), archers_(archers) {
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
         bench::RegisterBattleComponents();
         physics_.SetLayersCollide(8, 9, false);
@@ -87,6 +104,10 @@ public:
     ~Battle() { director_->Dispose(); }
 
     size_t Units() const { return enemies_->Units().size(); }
+    game::bowhold::Castle& CastleInstance() const { return *castle_; }
+    game::bowhold::EnemiesParent& Enemies() const { return *enemies_; }
+    engine::Container& GetContainer() { return container_; }
+    engine::World& GetWorld() { return engine_.GetWorld(); }
     /// Where the enemies strike the castle.
     float CastleFront() const { return wallTarget_->Position().x; }
     void Frames(int count) { engine_.Advance(1.0 / 60.0, count); }
@@ -117,6 +138,10 @@ private:
         bus_->DeclareSignal<game::bowhold::EnemyDied>();
         game::levelbased::DeclareLevelSignals(*bus_);
         container_.Bind<engine::SignalBus>().FromInstance(bus_);
+        // The castle's bow and its volley camera, which the benchmark leaves idle.
+        container_.Bind<game::bowhold::GameCamerasControllerProvider>().AsSingle();
+        container_.Bind<game::bowhold::CamerasSettings>().AsSingle();
+        container_.Bind<game::bowhold::IPlayerInput>().To<IdleAim>().AsSingle();
         container_.Build();
         auto* routines =
             world.CreateObject("Routines")->AddComponent<corvane::core::FrameRoutineProvider>();
@@ -131,13 +156,15 @@ private:
         auto* floor = ground->AddComponent<engine::BoxCollider>();
         floor->center = {0, -0.5f, 0};
         floor->size = {200, 1, 200};
+        // Added enabled, so it joined the world with the default size.
+        floor->Refresh();
         engine::GameObject* site = world.CreateObject("CastleSite");
         site->GetTransform().SetPosition({kCastleX, 0, 0});
         auto settings = engine::Resources::LoadSettings<game::bowhold::CastleStructureSettings>(
             game::bowhold::CastleStructureSettings::Path);
         castle_ = &game::bowhold::castleassembly::BuildCastle(
             container_, *settings, &site->GetTransform(),
-            int32_t(settings->orderedCastleSections.size()), kArchers);
+            int32_t(settings->orderedCastleSections.size()), archers_);
         // The assault must go on for the whole measurement: a pool no battle here empties.
         castle_->Defence->damageHandler->SetMaxHealth(100000000, true);
         const engine::Vec3 front = castle_->Defence->CurrentBounds().ClosestPoint({kFront, 0, 0});
@@ -166,6 +193,7 @@ private:
 
     engine::Engine engine_;
     engine::PhysicsWorld physics_;
+    int32_t archers_;
     engine::Container container_;
     std::shared_ptr<engine::SignalBus> bus_ = std::make_shared<engine::SignalBus>();
     std::shared_ptr<FixedLevel> levels_ = std::make_shared<FixedLevel>();
@@ -252,5 +280,195 @@ void BM_BareBattleStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BareBattleStep)->Arg(100)->Arg(400)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+constexpr float kVolleyAngle = 45.0f;
+constexpr int kVolleyFrames = 60;
+
+/// The assault under fire: the castle's archers loose a volley at random enemies every
+/// second, and `stuck` arrows already stick out of the ground and the enemies, every enemy
+/// made too tough to fall so that the field stays the same for the whole measurement.
+class VolleyBattle {
+public:
+    VolleyBattle(int enemies, int32_t archers, int stuck) : battle_(enemies, archers) {
+        battle_.Frames(61);
+        for (auto* health : battle_.Enemies()
+                                .GetGameObject()
+                                .GetComponentsInChildren<talvo::damage::DamageHandler>())
+            health->SetMaxHealth(100000000, true);
+        holder_ = battle_.GetWorld().CreateObject("Arrows");
+        factory_ = battle_.GetContainer().Resolve<game::bowhold::IArrowFactory>();
+        StickArrows(stuck);
+    }
+
+    game::bowhold::Castle& Castle() const { return battle_.CastleInstance(); }
+    int Stuck() const { return stuck_; }
+    size_t Arrows() const { return ArrowPlaces().size(); }
+    /// Where each arrow is now, and whether it is carried (stuck in something that moves
+    /// rather than in the ground).
+    std::vector<std::pair<engine::Vec3, bool>> ArrowPlaces() const {
+        std::vector<std::pair<engine::Vec3, bool>> out;
+        for (const auto& arrow : arrows_) {
+            if (game::bowhold::Arrow* a = arrow.Get()) {
+                const engine::Transform* parent = a->GetTransform().GetParent();
+                const bool carried = parent != nullptr && parent != &holder_->GetTransform() &&
+                                     parent->GetGameObject().GetName() != "Ground";
+                out.emplace_back(a->GetTransform().Position(), carried);
+            }
+        }
+        return out;
+    }
+    std::vector<engine::Rigidbody*> Bodies() const { return battle_.Bodies(); }
+    std::vector<std::pair<engine::Vec3, engine::Vec3>> CastleBoxes() const {
+        return battle_.CastleBoxes();
+    }
+
+    void Frame() {
+        if (frame_++ % kVolleyFrames == 0)
+            Volley();
+        battle_.Frames(1);
+    }
+
+private:
+    /// Drops `count` arrows a little above enemies and the ground in turn, until they stick.
+    void StickArrows(int count) {
+        std::vector<game::bowhold::Unit*> units;
+        for (auto& unit : battle_.Enemies().Units()) {
+            if (unit.Get() != nullptr)
+                units.push_back(unit.Get());
+        }
+        engine::Random random(11);
+        std::vector<game::bowhold::Arrow*> dropped;
+        for (int i = 0; i < count; ++i) {
+            game::bowhold::Arrow& arrow = factory_->Create(holder_->GetTransform());
+            const engine::Vec3 spread(random.Range(-0.3f, 0.3f), random.Range(2.2f, 3.0f),
+                                      random.Range(-0.2f, 0.2f));
+            engine::Vec3 from = i % 2 == 0 && !units.empty()
+                                    ? units[size_t(i / 2) % units.size()]->Position() + spread
+                                    : engine::Vec3(random.Range(kFront, kFront + 30.0f), 0.8f,
+                                                   random.Range(-16.0f, 16.0f));
+            arrow.GetTransform().SetPosition(from);
+            Follow(arrow);
+            dropped.push_back(&arrow);
+        }
+        // Shot once they have started, as the archers' arrows are: steeply down and forward.
+        battle_.Frames(1);
+        for (game::bowhold::Arrow* arrow : dropped)
+            arrow->Shoot({0.3f, -1.0f, 0.0f}, 4.0f);
+        for (int frame = 0; frame < 600 && stuck_ < count; ++frame)
+            battle_.Frames(1);
+    }
+
+    void Volley() {
+        const auto& enemies = battle_.Enemies().Units();
+        engine::Random& random = engine::Engine::Get().GetRandom();
+        for (game::bowhold::AllyRangeUnit* archer : Castle().RangeUnitsDetachment->LiveUnits()) {
+            game::bowhold::Unit* enemy =
+                enemies[size_t(random.Range(0, int(enemies.size())))].Get();
+            if (enemy == nullptr)
+                continue;
+            const engine::Vec3 from = archer->ShootingAnchor().Position();
+            const engine::Vec3 to = enemy->Position() + engine::Vec3(0, 1, 0);
+            const engine::Vec3 flat = glm::normalize(engine::Vec3(to.x - from.x, 0, to.z - from.z));
+            const float p = kVolleyAngle * engine::kDeg2Rad;
+            const engine::Vec3 direction(std::cos(p) * flat.x, std::sin(p), std::cos(p) * flat.z);
+            const float speed = game::bowhold::ProjectilesPhysics::GetCheckedStartSpeed(
+                from, to, kVolleyAngle, 40.0f);
+            releases_.push_back(archer->Release(direction, speed));
+        }
+        std::erase_if(releases_, [this](engine::Task<engine::Handle<game::bowhold::Arrow>>& t) {
+            if (!t.IsDone())
+                return false;
+            if (game::bowhold::Arrow* arrow = t.Result().Get())
+                Follow(*arrow);
+            return true;
+        });
+    }
+
+    void Follow(game::bowhold::Arrow& arrow) {
+        arrows_.emplace_back(&arrow);
+        subscriptions_.push_back(arrow.OnStuck.Subscribe([this] { ++stuck_; }));
+    }
+
+    Battle battle_;
+    engine::GameObject* holder_ = nullptr;
+    std::shared_ptr<game::bowhold::IArrowFactory> factory_;
+    std::vector<engine::Handle<game::bowhold::Arrow>> arrows_;
+    std::vector<engine::Subscription> subscriptions_;
+    std::vector<engine::Task<engine::Handle<game::bowhold::Arrow>>> releases_;
+    int stuck_ = 0;
+    int64_t frame_ = 0;
+};
+
+/// Frames of the assault under volleys: 100 enemies, 20 archers, 1000 stuck arrows.
+void BM_BattleVolleys(benchmark::State& state) {
+    VolleyBattle battle(int(state.range(0)), int32_t(state.range(1)), int(state.range(2)));
+    state.counters["stuck"] = double(battle.Stuck());
+    for (auto _ : state)
+        battle.Frame();
+    state.counters["arrows"] = double(battle.Arrows());
+}
+BENCHMARK(BM_BattleVolleys)
+    ->Args({100, 20, 0})
+    ->Args({100, 20, 1000})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
+
+/// The bodies of `BM_BattleVolleys` straight on Bullet: the castle and the units as in
+/// `BareBattle`, and every arrow a small kinematic box where it stands, those in enemies
+/// carried along with them: what the same bodies cost in physics alone.
+class BareVolleyBattle {
+public:
+    BareVolleyBattle(int enemies, int32_t archers, int stuck) {
+        scene_.AddBox({0, -0.5f, 0}, {100, 0.5f, 100}, 0);
+        VolleyBattle battle(enemies, archers, stuck);
+        for (const auto& [centre, half] : battle.CastleBoxes())
+            scene_.AddBox(centre, half, 0);
+        for (engine::Rigidbody* body : battle.Bodies())
+            Add(body->GetTransform().Position(), {0.12f, 0.2f, 0.12f}, true);
+        for (const auto& [position, carried] : battle.ArrowPlaces())
+            Add(position, {0.03f, 0.03f, 0.4f}, carried);
+    }
+    size_t Bodies() const { return bodies_.size() + fixed_; }
+    void Step(float dt) {
+        for (Body& body : bodies_) {
+            body.position.x = std::max(kStopX, body.position.x - kWalkSpeed * dt);
+            scene_.MoveTo(body.id, body.position);
+        }
+        scene_.Step(dt);
+    }
+
+private:
+    struct Body {
+        int id;
+        engine::Vec3 position;
+    };
+    void Add(const engine::Vec3& p, const engine::Vec3& half, bool moving) {
+        const int id = scene_.AddBox(p, half, 0);
+        scene_.MakeKinematic(id);
+        if (moving)
+            bodies_.push_back({id, p});
+        else
+            ++fixed_;
+    }
+    engine::BareScene scene_;
+    std::vector<Body> bodies_;
+    size_t fixed_ = 0;
+};
+
+void BM_BareVolleyStep(benchmark::State& state) {
+    BareVolleyBattle bare(int(state.range(0)), int32_t(state.range(1)), int(state.range(2)));
+    state.counters["bodies"] = double(bare.Bodies());
+    for (auto _ : state)
+        bare.Step(0.02f);
+}
+BENCHMARK(BM_BareVolleyStep)
+    ->Args({100, 20, 0})
+    ->Args({100, 20, 1000})
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

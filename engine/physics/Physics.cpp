@@ -882,6 +882,10 @@ void PhysicsWorld::Refresh(GameObject& object, const Component* leaving) {
         return live(rb) ? rb : nullptr;
     };
     std::vector<const Collider*> dropped;
+    // A collider leaving a body's tree is not gathered again, but a trigger there is a body of
+    // its own, which would stay behind.
+    if (const auto* gone = dynamic_cast<const Collider*>(leaving))
+        impl_->RemoveBodyOf(gone, dropped);
     Rigidbody* own = object.GetComponent<Rigidbody>();
     if (own != nullptr && !live(own)) {
         if (auto it = impl_->byRigidbody.find(own); it != impl_->byRigidbody.end())

@@ -47,6 +47,13 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.frames = 5;
          }},
         {{"--vsync"}, [](Options& o) { o.vsync = true; }},
+        {{"--autoplay"}, [](Options& o) { o.autoplay = true; }},
+        {{"--autoplay", "--autoplay-hold", "02", "--arrow-type", "firework"},
+         [](Options& o) {
+             o.autoplay = true;
+             o.autoplayHold = 2;
+             o.arrowType = "Firework";
+         }},
         {{"--fast", "--frames", "3000"},
          [](Options& o) {
              o.fast = true;
@@ -116,6 +123,12 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--headless", "--screenshot", "shot.png"}, "a headless run renders nothing"},
         {{"--fast", "--screenshot", "shot.png"}, "--fast runs headless and --screenshot needs"},
         {{"--vsync", "--fast"}, "--fast never waits for the display: drop --vsync or --fast"},
+        {{"--arrow-type", "Fire"},
+         "--autoplay-hold and --arrow-type steer the bot: add --autoplay"},
+        {{"--autoplay-hold", "1"}, "steer the bot: add --autoplay"},
+        {{"--autoplay", "--autoplay-hold", "0"}, "--autoplay-hold: expects a whole number from 1"},
+        {{"--autoplay", "--arrow-type", "Lava"},
+         "--arrow-type: expects one of Default, Ice, Fire, Firework, got 'Lava'"},
         {{"save"}, "save: A subcommand is required " + kSaveUsage},
         {{"save", "dump"}, "save: FILE is required " + kSaveUsage},
         {{"save", "pack", "in.json"}, "save: OUT is required " + kSaveUsage},

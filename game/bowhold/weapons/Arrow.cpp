@@ -96,6 +96,14 @@ void Arrow::Stick(engine::Collider& collider) {
         animation->PlayStuckAnimation();
     stuck_ = true;
     sweep_.Reset();
+    // Only the first contact counts: a stuck tip that stayed a trigger would cost contact
+    // tests and notices in every physics step for the rest of the level.
+    if (engine::TriggerSource* tip = triggerSource.Get()) {
+        for (engine::Collider* c : tip->GetGameObject().GetComponents<engine::Collider>()) {
+            if (c->isTrigger)
+                c->SetEnabled(false);
+        }
+    }
     OnStuck.Invoke();
 }
 

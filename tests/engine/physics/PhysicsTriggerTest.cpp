@@ -135,3 +135,31 @@ TEST_F(PhysicsTest, TriggerCarriedByABodyIgnoresThatBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// A trigger carried by a body leaves the world with its collider: disabled, it raises nothing
+// more while the body goes on; enabled again, it meets what it overlaps once more.
+TEST_F(PhysicsTest, ADisabledTriggerOnABodyMeetsNothing) {
+    physics.SetGravity({0, 0, 0});
+    auto* zone = Shape<BoxCollider>("zone", {0, 0, 0});
+    zone->size = {4, 4, 4};
+    zone->Refresh();
+    Arrow arrow = MakeArrow(world, {0, 0, 0});
+    SourceJournal journal(*arrow.tip);
+    Steps(3);
+    ASSERT_EQ(journal.lines, (std::vector<std::string>{"enter zone"}));
+
+    Collider* trigger = arrow.tip->GetGameObject().GetComponent<BoxCollider>();
+    trigger->SetEnabled(false);
+    const int stays = journal.stays;
+    Steps(10);
+    EXPECT_EQ(journal.stays, stays);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter zone"}));
+
+    trigger->SetEnabled(true);
+    Steps(2);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter zone", "enter zone"}));
+}
+
+}  // namespace

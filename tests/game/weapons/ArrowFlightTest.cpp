@@ -77,6 +77,28 @@ TEST_F(ArrowFlightTest, ZeroDirectionDropsTheArrowAndTheGroundStillSticksIt) {
     EXPECT_EQ(stuck, 1);
 }
 
+// A stuck arrow's tip has done its work: it meets nothing any more, so a level's hundreds of
+// stuck arrows cost no trigger tests in every physics step, and the arrow stays where it stuck.
+TEST_F(ArrowFlightTest, AStuckTipMeetsNothingMore) {
+    engine::BoxCollider* ground = Wall({0, 0, 0}, {20, 0.5f, 20});
+    Arrow& arrow = MakeArrow();
+    Frame();
+    arrow.Shoot({0, -1, 0}, 5);
+    Frames(60);
+    ASSERT_EQ(stuck, 1);
+    int notices = 0;
+    engine::TriggerSource& tip = *arrow.triggerSource;
+    std::vector<engine::Subscription> heard;
+    for (auto* event : {&tip.OnEnter, &tip.OnStay, &tip.OnExit})
+        heard.push_back(event->Subscribe([&](engine::Collider&) { ++notices; }));
+    const Vec3 landed = arrow.GetTransform().Position();
+
+    Frames(30);
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(arrow.GetTransform().GetParent(), &ground->GetTransform());
+    EXPECT_EQ(arrow.GetTransform().Position(), landed);
+}
+
 TEST_F(ArrowFlightTest, ShotThatIsNotANumberIsRefusedAndTheArrowKeepsWaiting) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

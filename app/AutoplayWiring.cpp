@@ -1,0 +1,44 @@
+#include "app/AutoplayWiring.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/resources/FieldTypes.h"
+#include "framework/vexmoor/input/CustomInputSettings.h"
+#include "framework/vexmoor/input/Joystick.h"
+#include "game/bowhold/autoplay/Autoplay.h"
+#include "game/bowhold/battlefield/BattlefieldDirector.h"
+#include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/shooting/IPlayerInput.h"
+#include "game/bowhold/targets/ShootSettings.h"
+#include "game/bowhold/weapons/ArrowsTypeProvider.h"
+#include "game/levelbased/levels/ITimeCounter.h"
+
+namespace app {
+
+std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Container& container,
+                                                                engine::InputSystem& input,
+                                                                const AutoplaySetup& setup) {
+    using namespace game::bowhold;
+    autoplay::Autoplay::Services services;
+    services.input = &input;
+    services.signalBus = container.Resolve<engine::SignalBus>();
+    services.playerInput = container.Resolve<IPlayerInput>();
+    services.levelViewProvider = container.Resolve<ILevelViewProvider>();
+    services.director = container.Resolve<BattlefieldDirector>();
+    services.shootSettings = container.Resolve<ShootSettings>();
+    services.timeCounters = container.Resolve<game::levelbased::ITimeCounterController>();
+    services.arrowsTypeProvider = container.Resolve<IArrowsTypeProvider>();
+    services.pointerRig = [joystick = container.Resolve<vexmoor::input::Joystick>(),
+                           settings = container.Resolve<vexmoor::input::CustomInputSettings>()] {
+        return autoplay::PointerRig{settings->dragThreshold, joystick->Size, joystick->Threshold};
+    };
+    auto bot = std::make_unique<autoplay::Autoplay>(std::move(services));
+    bot->holdShot = setup.holdShot;
+    for (const auto& entry : EnumNames(ArrowType{})) {
+        if (entry.name == setup.arrowType)
+            bot->arrowType = entry.value;
+    }
+    return bot;
+}
+
+}  // namespace app

@@ -1,0 +1,214 @@
+#include "game/bowhold/autoplay/Autoplay.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/di/SignalBus.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Screen.h"
+#include "game/bowhold/battlefield/BattlefieldDirector.h"
+#include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/installer/GameSignals.h"
+#include "game/bowhold/shooting/AimAngles.h"
+#include "game/bowhold/shooting/IPlayerInput.h"
+#include "game/bowhold/shooting/ShootingControl.h"
+#include "game/bowhold/targets/ShootSettings.h"
+#include "game/bowhold/units/IMovement.h"
+#include "game/bowhold/units/Unit.h"
+#include "game/bowhold/weapons/ArrowsTypeProvider.h"
+#include "game/bowhold/weapons/ProjectilesPhysics.h"
+#include "game/levelbased/levels/ITimeCounter.h"
+#include "game/levelbased/levels/Level.h"
+#include "game/levelbased/levels/LevelSignals.h"
+
+namespace game::bowhold::autoplay {
+namespace {
+
+float FlightTime(const engine::Vec3& from, const engine::Vec3& to, float angle) {
+    const float time = ProjectilesPhysics::GetFlightTime(from, to, angle);
+    return std::isfinite(time) ? time : 0.0f;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(Services services) : services_(std::move(services)) {
+    Subscribe();
+}
+
+Autoplay::~Autoplay() = default;
+
+void Autoplay::Subscribe() {
+    using namespace levelbased;
+    auto& bus = *services_.signalBus;
+    subscriptions_.push_back(
+        bus.Subscribe<PrepareLevel>([this](const PrepareLevel& signal) { level_ = signal.level; }));
+    subscriptions_.push_back(
+        bus.Subscribe<PreviewEnded>([this](const PreviewEnded&) { battle_ = true; }));
+    subscriptions_.push_back(
+        bus.Subscribe<ILevelEnding>([this](const ILevelEnding&) { battle_ = false; }));
+    subscriptions_.push_back(
+        bus.Subscribe<LevelCompleting>([this](const LevelCompleting&) { OnLevelEnded(true); }));
+    subscriptions_.push_back(
+        bus.Subscribe<LevelFailing>([this](const LevelFailing&) { OnLevelEnded(false); }));
+    IPlayerInput& aim = *services_.playerInput;
+    subscriptions_.push_back(aim.OnEnabled.Subscribe([this] { aimEnabled_ = true; }));
+    subscriptions_.push_back(aim.OnDisabled.Subscribe([this] { aimEnabled_ = false; }));
+}
+
+void Autoplay::OnLevelEnded(bool won) {
+    const float seconds = services_.timeCounters->GamePlayTimeCounter().Time();
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", static_cast<double>(seconds));
+    const std::string level =
+        level_ ? std::to_string(level_->LevelNumber) + " (" + level_->Config->LevelId + ")"
+               : std::string("? (none prepared)");
+    // Coins stay 0 until the level's rewards are booked into a backpack.
+    engine::Log::Info("autoplay: level " + level + (won ? " won" : " lost") + " in " + time +
+                      " s, +0 coins");
+}
+
+void Autoplay::Update() {
+    ShootingControl* control = Control();
+    if (phase_ != Phase::Waiting && (control == nullptr || !aimEnabled_ || !battle_)) {
+        // The level ended or the aim was taken away mid-drag: lift the finger.
+        services_.input->InjectPointerUp(position_);
+        phase_ = Phase::Waiting;
+        frames_ = 0;
+        return;
+    }
+    ++frames_;
+    switch (phase_) {
+        case Phase::Waiting:
+            if (control != nullptr && CanShoot() && PlanShot(*control))
+                Press();
+            break;
+        case Phase::Pressed:
+            // The threshold is crossed here: this point becomes the joystick's origin.
+            origin_ =
+                glm::round(position_ + AimSolver::DragOffset(AimSolver(Rig(*control)).Elevation(),
+                                                             pointer_.dragThreshold + 2.0f));
+            position_ = origin_;
+            services_.input->InjectPointerMove(position_);
+            phase_ = Phase::Dragging;
+            frames_ = 0;
+            break;
+        case Phase::Dragging:
+        case Phase::Holding:
+            Drag(*control);
+            break;
+    }
+}
+
+bool Autoplay::CanShoot() const {
+    return battle_ && aimEnabled_ && frames_ > 1;
+}
+
+ShootingControl* Autoplay::Control() const {
+    LevelView* level = services_.levelViewProvider->Level();
+    Castle* castle = level != nullptr ? level->Castle() : nullptr;
+    if (castle == nullptr)
+        return nullptr;
+    return castle->GetGameObject().GetComponentInChildren<ShootingControl>();
+}
+
+AimRig Autoplay::Rig(const ShootingControl& control) const {
+    AimRig rig;
+    rig.joystickSize = pointer_.joystickSize;
+    rig.joystickThreshold = pointer_.joystickThreshold;
+    rig.strength = services_.shootSettings->strength;
+    rig.minAngle = services_.shootSettings->minAngle;
+    rig.maxAngle = services_.shootSettings->maxAngle;
+    rig.strengthCorrectionAngle = control.strengthCorrectionAngle;
+    rig.unitsMinShootAngle = control.unitsMinShootAngle;
+    rig.unitsMaxShootAngle = control.unitsMaxShootAngle;
+    if (control.ClosestShootingPoint() != nullptr)
+        rig.closestPoint = control.ClosestShootingPoint()->Position();
+    if (control.FarthestShootingPoint() != nullptr)
+        rig.farthestPoint = control.FarthestShootingPoint()->Position();
+    rig.boxHalfWidth = control.ShootingBoxBounds().extents.x;
+    return rig;
+}
+
+std::optional<AimPlan> Autoplay::PlanShot(const ShootingControl& control) const {
+    const AimRig rig = Rig(control);
+    const AimSolver solver(rig);
+    const float angle = solver.UnitsShootAngle(solver.Elevation());
+    const IMovement* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Unit* enemy : services_.director->GetActiveEnemies()) {
+        const IMovement* movement = enemy->Movement();
+        if (movement == nullptr)
+            continue;
+        const float distance = glm::distance(movement->Position(), rig.closestPoint);
+        if (distance < best) {
+            best = distance;
+            nearest = movement;
+        }
+    }
+    if (nearest == nullptr)
+        return std::nullopt;
+    // Lead the enemy by the arrow's flight and the archers' mean release delay, estimating
+    // the flight once more to where the enemy will be.
+    const engine::Vec3 anchor = control.ShootingAnchor().Position();
+    const engine::Vec3 velocity = nearest->ForwardDirection() * nearest->CurrentMovementSpeed();
+    const float delay = services_.shootSettings->delayRandomness * 0.5f + 1.0f / 60.0f;
+    engine::Vec3 target = nearest->Position();
+    for (int i = 0; i < 2; ++i) {
+        const float flight =
+            FlightTime(anchor, solver.BoxCentre(solver.BoxFraction(target)), angle);
+        target = nearest->Position() + velocity * (flight + delay);
+    }
+    return solver.Plan(target);
+}
+
+engine::Vec2 Autoplay::PressPoint() const {
+    // Right of centre and a little high, so a full drag down and left stays on the screen.
+    return glm::round(
+        engine::Vec2(engine::Screen::Width() * 0.72f, engine::Screen::Height() * 0.62f));
+}
+
+void Autoplay::Press() {
+    if (services_.pointerRig)
+        pointer_ = services_.pointerRig();
+    if (arrowType)
+        services_.arrowsTypeProvider->SetArrowType(*arrowType);
+    position_ = PressPoint();
+    services_.input->InjectPointerDown(position_);
+    phase_ = Phase::Pressed;
+    frames_ = 0;
+}
+
+void Autoplay::Drag(ShootingControl& control) {
+    if (std::optional<AimPlan> plan = PlanShot(control)) {
+        const float share =
+            phase_ == Phase::Dragging ? std::min(1.0f, float(frames_) / float(dragFrames)) : 1.0f;
+        // The platform reports whole pixels.
+        const engine::Vec2 next = glm::round(origin_ + plan->dragOffset * share);
+        if (next != position_) {
+            position_ = next;
+            services_.input->InjectPointerMove(position_);
+        }
+        if (share >= 1.0f && phase_ == Phase::Dragging) {
+            phase_ = Phase::Holding;
+            frames_ = 0;
+        }
+    }
+    if (phase_ != Phase::Holding || shots_ + 1 == holdShot)
+        return;
+    const float lag =
+        std::abs(aim::Elevation(control.ShootingAnchor().Forward()) - control.TargetAnchorAngle());
+    if (lag <= settledAngle || frames_ >= maxHoldFrames)
+        Release();
+}
+
+void Autoplay::Release() {
+    services_.input->InjectPointerUp(position_);
+    ++shots_;
+    phase_ = Phase::Waiting;
+    frames_ = 0;
+}
+
+}  // namespace game::bowhold::autoplay

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
+#include "game/bowhold/autoplay/AimSolver.h"
+#include "game/bowhold/weapons/ArrowType.h"
+
+namespace engine {
+class InputSystem;
+class SignalBus;
+}  // namespace engine
+namespace game::levelbased {
+class ITimeCounterController;
+struct Level;
+}  // namespace game::levelbased
+
+namespace game::bowhold {
+
+class BattlefieldDirector;
+class IArrowsTypeProvider;
+class ILevelViewProvider;
+class IPlayerInput;
+class ShootingControl;
+struct ShootSettings;
+
+namespace autoplay {
+
+/// The pointer side of aiming, read before every shot (the joystick's view sets its size).
+struct PointerRig {
+    /// Pixels the pointer moves before a drag begins.
+    float dragThreshold = 10.0f;
+    float joystickSize = 100.0f;
+    float joystickThreshold = 10.0f;
+};
+
+/// A player that aims at the enemy nearest to the castle and shoots, through the pointer as a
+/// person's finger would move it: press, drag down and to the left, hold until the bow has
+/// turned, release; then it waits for the aim to be given back. It logs one line per level
+/// ended. Stepped once before every frame.
+class Autoplay {
+public:
+    struct Services {
+        engine::InputSystem* input = nullptr;
+        std::shared_ptr<engine::SignalBus> signalBus;
+        std::shared_ptr<IPlayerInput> playerInput;
+        std::shared_ptr<ILevelViewProvider> levelViewProvider;
+        std::shared_ptr<BattlefieldDirector> director;
+        std::shared_ptr<ShootSettings> shootSettings;
+        std::shared_ptr<levelbased::ITimeCounterController> timeCounters;
+        std::shared_ptr<IArrowsTypeProvider> arrowsTypeProvider;
+        /// Reads the pointer rig at the moment of a shot.
+        std::function<PointerRig()> pointerRig;
+    };
+
+    /// Frames over which a drag moves from its start to the aimed point.
+    int dragFrames = 8;
+    /// Longest hold, in frames, waiting for the bow to reach the aim.
+    int maxHoldFrames = 90;
+    /// The bow counts as turned within this many degrees of the aim.
+    float settledAngle = 0.5f;
+    /// When positive, the drag of this shot (1 for the first) is held and never released.
+    int holdShot = 0;
+    /// When set, chosen at every drag's start as an arrow booster would choose it.
+    std::optional<ArrowType> arrowType;
+
+    explicit Autoplay(Services services);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    /// One step: starts, moves or ends a drag as the shot in progress needs.
+    void Update();
+
+    int ShotsFired() const { return shots_; }
+
+private:
+    enum class Phase { Waiting, Pressed, Dragging, Holding };
+
+    struct Aim {
+        AimPlan plan;
+        float elevation = 0.0f;
+    };
+
+    void Subscribe();
+    void OnLevelEnded(bool won);
+    bool CanShoot() const;
+    ShootingControl* Control() const;
+    /// The plan for the nearest enemy now, or none when no enemy is alive.
+    std::optional<AimPlan> PlanShot(const ShootingControl& control) const;
+    AimRig Rig(const ShootingControl& control) const;
+    void Press();
+    void Drag(ShootingControl& control);
+    void Release();
+    engine::Vec2 PressPoint() const;
+
+    Services services_;
+    std::vector<engine::Subscription> subscriptions_;
+    std::shared_ptr<levelbased::Level> level_;
+    PointerRig pointer_;
+    Phase phase_ = Phase::Waiting;
+    bool aimEnabled_ = true;
+    bool battle_ = false;
+    int frames_ = 0;
+    int shots_ = 0;
+    engine::Vec2 origin_{0.0f};
+    engine::Vec2 position_{0.0f};
+};
+
+}  // namespace autoplay
+}  // namespace game::bowhold

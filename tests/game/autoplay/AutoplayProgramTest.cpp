@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "../../TempFolder.h"
+#include "../RunProgram.h"
+
+namespace {
+
+// The real program, headless on the fast clock, with the bot at the pointer: it plays the
+// first level through aiming, volleys and the camera's return of the aim, wins it and says so
+// in the one line a level's end gets.
+TEST(AutoplayProgramTest, TheBotWinsTheFirstLevelAndLogsIt) {
+    testsupport::TempFolder data;
+    gametest::ProgramRun run = gametest::RunBowhold(
+        "--headless --fast --autoplay --seed 3 --frames 7200 --data-dir " + data.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::regex line(
+        R"(autoplay: level 1 \(([^)]+)\) (won|lost) in [0-9]+\.[0-9] s, \+0 coins)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match, line)) << run.output;
+    EXPECT_EQ(match[2].str(), "won") << match[0].str();
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
+
+}  // namespace
