@@ -62,8 +62,10 @@ void GameHost::OpenEngine(const HostOptions& options) {
 
 void GameHost::OpenDisplay(const HostOptions& options) {
     if (options.headless) {
-        systems_.renderer =
-            std::make_unique<engine::RenderSystem>(*engine_, engine::MakeNullBackend());
+        if (options.buildHeadlessFrames) {
+            systems_.renderer =
+                std::make_unique<engine::RenderSystem>(*engine_, engine::MakeNullBackend());
+        }
         return;
     }
     engine::WindowOptions windowOptions;
@@ -153,6 +155,8 @@ void GameHost::RunManual(int64_t frames) {
 }
 
 void GameHost::WriteScreenshot(const std::string& file, int64_t frames) {
+    if (!systems_.renderer)
+        throw std::logic_error("A screenshot needs rendered frames, and this run builds none");
     frames = std::max<int64_t>(frames, 1);
     for (int64_t i = 0; i < frames; ++i) {
         if (i + 1 == frames)

@@ -37,6 +37,9 @@ struct HostOptions {
     bool headless = true;
     /// With a window: wait for the display's refresh. Default off.
     bool vsync = false;
+    /// Headless: still build every frame for the null renderer, as a window would draw it, so
+    /// the rendering path runs too. Default true; runs that only play (the fast bot) skip it.
+    bool buildHeadlessFrames = true;
     uint32_t seed = 5489u;
     std::string dataFolder;
     std::string version = "0.0.0";
@@ -63,7 +66,8 @@ public:
     /// Pointer and keyboard; headless, feed it with its `Inject...` methods.
     engine::InputSystem& Input() { return *systems_.input; }
     engine::UiSystem& Ui() { return *systems_.ui; }
-    engine::RenderSystem& Renderer() { return *systems_.renderer; }
+    /// Null in a headless run that builds no frames.
+    engine::RenderSystem* Renderer() { return systems_.renderer.get(); }
     engine::PhysicsWorld& Physics() { return *systems_.physics; }
     /// The application container once the loader scene's context ran, else null.
     engine::Container* AppContainer() const;

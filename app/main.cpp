@@ -33,6 +33,8 @@ int Run(const app::Options& options) {
     hostOptions.dataFolder = dataFolder.path;
     hostOptions.autoplay = {options.autoplay, options.autoplayHold, options.arrowType};
     hostOptions.manualClock = options.fast || !options.screenshot.empty();
+    // A fast run is headless and never looks at a frame: building them would halve its speed.
+    hostOptions.buildHeadlessFrames = !options.fast;
     if (!options.scene.empty())
         hostOptions.firstScene = options.scene;
     engine::Log::Info(
