@@ -46,12 +46,16 @@ ROAD_HALF_WIDTH = 5.0
 # Home frames the castle's sections, preview looks over the enemies' ranks, game stands behind and
 # right of the bow looking across the castle's front into the field (its offset and lens are the
 # zoomer's), end takes in the whole field and has no target.
-GAME_ZOOM = {"minZoom": 50, "maxZoom": 60, "minOffset": [-9, 5, -27], "offsetMaxChange": [-3, 3, -8]}
+GAME_ZOOM = {"minZoom": 50, "maxZoom": 60, "minOffset": [-1, 4, -30], "offsetMaxChange": [-3, 3, -8]}
+# The game view aims this far past the bow, so the castle stands at the left and the field the
+# arrows fly over fills the rest of the screen.
+GAME_LOOK_AHEAD = [15, -5, 0]
 CAMERAS = {
     "HomeCamera": ("Home", [-4, 0, 0], [11, 6, -21], 45,
                    {"frameTargetGroup": True, "groupFramingSize": 0.55}),
     "PreviewCamera": ("Preview", [42, 0, 0], [5, 5, -15], 50, {}),
-    "GameCamera": ("Game", [-1.2, 9.1, -4.1], GAME_ZOOM["minOffset"], GAME_ZOOM["minZoom"], {}),
+    "GameCamera": ("Game", [-2.4, 9.7, -4.1], GAME_ZOOM["minOffset"], GAME_ZOOM["minZoom"],
+                   {"lookAtOffset": GAME_LOOK_AHEAD}),
     "EndCamera": ("End", [8, 2, 0], [-2, 13, -44], 50, {}),
 }
 # A calm noise stage, so the controller's shakes have something to raise.
@@ -60,8 +64,9 @@ CALM_NOISE = {"enabled": True, "amplitudeGain": 0, "frequencyGain": 0}
 
 def camera_pose(name):
     """(position, look-at point, field of view) of an area camera."""
-    _, target, offset, fov, _ = CAMERAS[name]
-    return [t + o for t, o in zip(target, offset)], target, fov
+    _, target, offset, fov, rig = CAMERAS[name]
+    aim = [t + a for t, a in zip(target, rig.get("lookAtOffset", [0, 0, 0]))]
+    return [t + o for t, o in zip(target, offset)], aim, fov
 
 
 # Enemy rows: unit types from the front rank (nearest the castle) to the back.
@@ -308,9 +313,9 @@ def terrain(pal):
     """Ground with the only collider of the area; the road and the castle's yard lie a hair above
     it so they never flicker against it."""
     return group("Terrain", [
-        {"name": "Ground", "position": [30, 0, 10], "scale": [24, 1, 12], "components": [
+        {"name": "Ground", "position": [30, 0, 40], "scale": [40, 1, 30], "components": [
             component("MeshRenderer", mesh="Plane", castShadows=False, materials=[pal["ground"]]),
-            component("BoxCollider", center=[0, -0.5, 0], size=[240, 1, 120])]},
+            component("BoxCollider", center=[0, -0.5, 0], size=[10, 1, 10])]},
         shape("Road", "Box", pal["road"], [33, 0.01, 0], [66, 0.02, 2 * ROAD_HALF_WIDTH], shadows=False),
         shape("CastleYard", "Box", pal["castleGround"], [-12, 0.015, 0], [30, 0.02, 14], shadows=False),
     ])

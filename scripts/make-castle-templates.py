@@ -249,7 +249,7 @@ def ghost_dot():
     """A dot of the previous shot's arc: smaller than the live line's, cool blue and not glowing, so
     the two read apart at a glance."""
     return {"name": "TrajectoryGhostDot", "components": [component("TrajectoryPoint")], "children": [
-        {"name": "dot", "scale": [0.13, 0.13, 0.13], "components": [component("MeshRenderer", mesh="Sphere", materials=[
+        {"name": "dot", "scale": [0.3, 0.3, 0.3], "components": [component("MeshRenderer", mesh="Sphere", materials=[
             {"name": "TrajectoryGhostDot", "color": [0.35, 0.55, 1, 1]}], castShadows=False)]}]}
 
 

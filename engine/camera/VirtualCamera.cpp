@@ -70,7 +70,7 @@ CameraState VirtualCamera::Evaluate() {
     Vec3 position = follow ? TargetPoint(*follow) + followOffset : own.Position();
     Quat rotation = own.Rotation();
     if (lookAt) {
-        Vec3 aim = TargetPoint(*lookAt) - position;
+        Vec3 aim = TargetPoint(*lookAt) + lookAtOffset - position;
         if (glm::length(aim) > 1e-5f)
             rotation = LookRotation(aim);
     }

@@ -56,6 +56,9 @@ public:
     Handle<Transform> follow;
     /// World-space offset from the follow target, metres. Default (0, 0, -10): behind it.
     Vec3 followOffset{0.0f, 0.0f, -10.0f};
+    /// World-space offset from the look-at target to the point aimed at, metres, so the target
+    /// can stand off the screen's centre. Default 0.
+    Vec3 lookAtOffset{0.0f};
     Lens lens;
     NoiseStage noise;
     /// With a look-at target group: back off along the view so the group's sphere fills
@@ -99,6 +102,7 @@ public:
         f.Field("lookAt", &VirtualCamera::lookAt);
         f.Field("follow", &VirtualCamera::follow);
         f.Field("followOffset", &VirtualCamera::followOffset);
+        f.Field("lookAtOffset", &VirtualCamera::lookAtOffset);
         f.Field("lens", &VirtualCamera::lens);
         f.Field("noise", &VirtualCamera::noise);
         f.Field("frameTargetGroup", &VirtualCamera::frameTargetGroup);

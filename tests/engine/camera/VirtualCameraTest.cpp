@@ -34,6 +34,11 @@ TEST_F(VirtualCameraTest, FollowsItsTargetAtTheOffsetAndLooksAtIt) {
     Frame();
     ExpectNear(Output(), Vec3(7, 3, -10));
     ExpectNear(vcam->GetTransform().Position(), Vec3(7, 3, -10));
+    // Aiming past the target puts it off the screen's centre; the camera stays where it was.
+    vcam->lookAtOffset = Vec3(10, -3, 0);
+    Frame();
+    ExpectNear(Output(), Vec3(7, 3, -10));
+    ExpectNear(brain->GetTransform().Forward(), engine::SafeNormalize(Vec3(10, -5, 10)));
 }
 
 TEST_F(VirtualCameraTest, WithoutTargetsItStaysOnItsOwnPose) {
