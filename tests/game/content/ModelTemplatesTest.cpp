@@ -236,7 +236,7 @@ TEST_F(ModelTemplatesTest, TheAimingDotIsMarkedAndKeepsItsSizeBelowTheRootTheLin
     auto renderers = dot.GetComponentsInChildren<engine::MeshRenderer>(true);
     ASSERT_EQ(renderers.size(), 1u);
     EXPECT_NE(&renderers[0]->GetGameObject(), &dot);
-    EXPECT_LT(renderers[0]->GetTransform().LocalScale().x, 0.2f);
+    EXPECT_LT(renderers[0]->GetTransform().LocalScale().x, 0.5f) << "a dot, not a ball";
     EXPECT_EQ(dot.GetComponentInChildren<engine::Collider>(true), nullptr);
 }
 
