@@ -7,6 +7,8 @@
 #include "framework/corvane/core/CoreInstaller.h"
 #include "framework/corvane/core/ModuleRegistry.h"
 #include "framework/corvane/saves/SavesInstaller.h"
+#include "framework/corvane/sound/Registration.h"
+#include "framework/corvane/sound/SoundInstaller.h"
 #include "framework/vexmoor/input/InputInstaller.h"
 #include "framework/vexmoor/input/Registration.h"
 #include "game/bowhold/castle/Registration.h"
@@ -26,6 +28,7 @@ void RegisterProgram() {
     game::bowhold::RegisterBattleComponents();
     engine::RegisterUiComponents();
     engine::RegisterAudioComponents();
+    corvane::sound::RegisterSoundComponents();
     vexmoor::input::RegisterInputComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();
@@ -36,6 +39,7 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
     modules.RegisterAutoInstalled<corvane::configs::ConfigsModuleInstaller>();
     modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
+    modules.RegisterAutoInstalled<corvane::sound::SoundInstaller>();
     modules.RegisterAutoInstalled<vexmoor::input::InputInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();

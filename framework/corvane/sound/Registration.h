@@ -1,0 +1,8 @@
+#pragma once
+
+namespace corvane::sound {
+
+/// Registers "SoundsView" and "SoundObject" with the component registry.
+void RegisterSoundComponents();
+
+}  // namespace corvane::sound
