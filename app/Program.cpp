@@ -9,6 +9,7 @@
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "framework/corvane/sound/Registration.h"
 #include "framework/corvane/sound/SoundInstaller.h"
+#include "framework/corvane/wallet/WalletInstaller.h"
 #include "framework/vexmoor/input/InputInstaller.h"
 #include "framework/vexmoor/input/Registration.h"
 #include "game/bowhold/castle/Registration.h"
@@ -34,12 +35,14 @@ void RegisterProgram() {
     corvane::configs::RegisterFrameworkConfigs();
     game::configs::RegisterGameConfigs();
     game::bowhold::RegisterCastleSaveRecords();
+    corvane::wallet::RegisterWalletSaveRecord();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
     modules.RegisterAutoInstalled<corvane::configs::ConfigsModuleInstaller>();
     modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
     modules.RegisterAutoInstalled<corvane::sound::SoundInstaller>();
+    modules.RegisterAutoInstalled<corvane::wallet::WalletInstaller>();
     modules.RegisterAutoInstalled<vexmoor::input::InputInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();

@@ -11,6 +11,8 @@ public:
     static const MoneyFactory& Factory();
     /// `factory` is not owned and must outlive its publication; nullptr withdraws it.
     static void SetFactory(const MoneyFactory* factory) { factory_ = factory; }
+    /// The published factory, or nullptr.
+    static const MoneyFactory* Published() { return factory_; }
 
     template <typename T>
     static Money Of(Amount amount) {

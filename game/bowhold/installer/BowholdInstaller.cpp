@@ -133,8 +133,6 @@ void BowholdInstaller::InstallBindings() {
     // The game sounds service joins here with sounds, the pause tracker with its utilities.
     BindBattle(c);
     BindSettings(c);
-    // The money factory belongs to the wallet module; it is bound here until that module lands.
-    c.Bind<corvane::currencies::MoneyFactory>().AsSingle();
 }
 
 }  // namespace game::bowhold
