@@ -240,27 +240,35 @@ BENCHMARK(BM_BattleAttacking)->Arg(100)->Arg(400)->Iterations(300)->Unit(benchma
 /// The same bodies straight on Bullet: the castle's boxes static, the units' bodies kinematic
 /// boxes where they stand, marching at walking pace until their reach short of the castle, one
 /// step per frame: the floor of what a battle frame can cost in physics alone.
-class BareBattle {
+class BareField {
 public:
-    explicit BareBattle(int n) {
-        scene_.AddBox({0, -0.5f, 0}, {100, 0.5f, 100}, 0);
-        Battle battle(n);
-        for (const auto& [centre, half] : battle.CastleBoxes())
-            scene_.AddBox(centre, half, 0);
-        for (engine::Rigidbody* body : battle.Bodies()) {
-            const engine::Vec3 p = body->GetTransform().Position();
-            const int id = scene_.AddBox(p, {0.12f, 0.2f, 0.12f}, 0);
-            scene_.MakeKinematic(id);
-            bodies_.push_back({id, p});
-        }
-    }
-    size_t Bodies() const { return bodies_.size(); }
+    size_t Bodies() const { return bodies_.size() + fixed_; }
     void Step(float dt) {
         for (Body& body : bodies_) {
             body.position.x = std::max(kStopX, body.position.x - kWalkSpeed * dt);
             scene_.MoveTo(body.id, body.position);
         }
         scene_.Step(dt);
+    }
+
+protected:
+    /// The ground, the castle's boxes (static) and the units' bodies (marching).
+    template <typename B>
+    void AddCastleAndUnits(const B& battle) {
+        scene_.AddBox({0, -0.5f, 0}, {100, 0.5f, 100}, 0);
+        for (const auto& [centre, half] : battle.CastleBoxes())
+            scene_.AddBox(centre, half, 0);
+        for (engine::Rigidbody* body : battle.Bodies())
+            Add(body->GetTransform().Position(), {0.12f, 0.2f, 0.12f}, true);
+    }
+    /// A kinematic box that marches with the units when `moving`, else stays put.
+    void Add(const engine::Vec3& p, const engine::Vec3& half, bool moving) {
+        const int id = scene_.AddBox(p, half, 0);
+        scene_.MakeKinematic(id);
+        if (moving)
+            bodies_.push_back({id, p});
+        else
+            ++fixed_;
     }
 
 private:
@@ -270,6 +278,12 @@ private:
     };
     engine::BareScene scene_;
     std::vector<Body> bodies_;
+    size_t fixed_ = 0;
+};
+
+class BareBattle : public BareField {
+public:
+    explicit BareBattle(int n) { AddCastleAndUnits(Battle(n)); }
 };
 
 void BM_BareBattleStep(benchmark::State& state) {
@@ -420,43 +434,14 @@ BENCHMARK(BM_BattleVolleys)
 /// The bodies of `BM_BattleVolleys` straight on Bullet: the castle and the units as in
 /// `BareBattle`, and every arrow a small kinematic box where it stands, those in enemies
 /// carried along with them: what the same bodies cost in physics alone.
-class BareVolleyBattle {
+class BareVolleyBattle : public BareField {
 public:
     BareVolleyBattle(int enemies, int32_t archers, int stuck) {
-        scene_.AddBox({0, -0.5f, 0}, {100, 0.5f, 100}, 0);
         VolleyBattle battle(enemies, archers, stuck);
-        for (const auto& [centre, half] : battle.CastleBoxes())
-            scene_.AddBox(centre, half, 0);
-        for (engine::Rigidbody* body : battle.Bodies())
-            Add(body->GetTransform().Position(), {0.12f, 0.2f, 0.12f}, true);
+        AddCastleAndUnits(battle);
         for (const auto& [position, carried] : battle.ArrowPlaces())
             Add(position, {0.03f, 0.03f, 0.4f}, carried);
     }
-    size_t Bodies() const { return bodies_.size() + fixed_; }
-    void Step(float dt) {
-        for (Body& body : bodies_) {
-            body.position.x = std::max(kStopX, body.position.x - kWalkSpeed * dt);
-            scene_.MoveTo(body.id, body.position);
-        }
-        scene_.Step(dt);
-    }
-
-private:
-    struct Body {
-        int id;
-        engine::Vec3 position;
-    };
-    void Add(const engine::Vec3& p, const engine::Vec3& half, bool moving) {
-        const int id = scene_.AddBox(p, half, 0);
-        scene_.MakeKinematic(id);
-        if (moving)
-            bodies_.push_back({id, p});
-        else
-            ++fixed_;
-    }
-    engine::BareScene scene_;
-    std::vector<Body> bodies_;
-    size_t fixed_ = 0;
 };
 
 void BM_BareVolleyStep(benchmark::State& state) {
