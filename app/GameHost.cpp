@@ -119,7 +119,7 @@ void GameHost::StepAutoplay() {
         engine::Container* container = AppContainer();
         if (container == nullptr || !container->IsBuilt())
             return;
-        autoplay_ = MakeAutoplay(*container, *systems_.input, autoplaySetup_);
+        autoplay_ = MakeAutoplay(*container, *systems_.input, systems_.ui.get(), autoplaySetup_);
         engine::Log::Info("<color=green>Autoplay: the bot plays</color>");
     }
     autoplay_->Update();
