@@ -9,6 +9,7 @@
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "framework/corvane/sound/Registration.h"
 #include "framework/corvane/sound/SoundInstaller.h"
+#include "framework/corvane/ui/WidgetRegistration.h"
 #include "framework/corvane/wallet/WalletInstaller.h"
 #include "framework/vexmoor/input/InputInstaller.h"
 #include "framework/vexmoor/input/Registration.h"
@@ -30,6 +31,7 @@ void RegisterProgram() {
     engine::RegisterUiComponents();
     engine::RegisterAudioComponents();
     corvane::sound::RegisterSoundComponents();
+    corvane::ui::RegisterWidgetComponents();
     vexmoor::input::RegisterInputComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();
