@@ -20,8 +20,10 @@ void AnimatedValue::Add(int delta) {
                                    })
                  .SetEase(engine::Ease::OutCubic)
                  .SetTarget(*this)
-                 .OnComplete([this] {
-                     Show(amount);
+                 // A count cut short by a newer Add ends on its own target, not on the new
+                 // total: the label would otherwise show the total for a frame, then count to it.
+                 .OnComplete([this, target = amount] {
+                     Show(target);
                      AnimationComplete.Invoke();
                  });
 }
