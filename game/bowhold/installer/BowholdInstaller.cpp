@@ -18,6 +18,8 @@
 #include "game/bowhold/castle/CastleBuildingAnimations.h"
 #include "game/bowhold/castle/CastleStructureSettings.h"
 #include "game/bowhold/castle/CastleUpgraders.h"
+#include "game/bowhold/coins/EnemyKillReward.h"
+#include "game/bowhold/coins/LevelCoinsProvider.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/GameSignals.h"
@@ -104,8 +106,9 @@ void BindBattle(engine::Container& c) {
 void BindSettings(engine::Container& c) {
     FromResourceSettings(c.BindInterfacesAndSelfTo<ShootSettings>());
     FromResourceSettings(c.BindInterfacesAndSelfTo<TrajectorySettings>());
-    // `EnemyKillReward` and the level coins provider join here with the coin rewards; the level
-    // point provider with the HUD.
+    c.BindInterfacesAndSelfTo<EnemyKillReward>().AsSingle();
+    c.Bind<ILevelCoinsProvider>().To<LevelCoinsProvider>().AsSingle();
+    // The level point provider joins here with the HUD.
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
     // The booster icon and obstacle preset providers join here with the boosters, the tutorial

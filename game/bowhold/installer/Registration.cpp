@@ -6,9 +6,11 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/TweenRegistration.h"
 #include "framework/corvane/core/Registration.h"
+#include "framework/corvane/wallet/Registration.h"
 #include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
+#include "game/bowhold/coins/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
@@ -36,12 +38,14 @@ void RegisterBattleComponents() {
     talvo::statemachine::RegisterStateMachineComponents();
     talvo::player::RegisterPlayerComponents();
     corvane::core::RegisterCoreComponents();
+    corvane::wallet::RegisterWalletComponents();
     RegisterWeaponComponents();
     RegisterUnitComponents();
     RegisterUnitViewComponents();
     RegisterEffectComponents();
     RegisterTestBattleComponents();
     RegisterCastleComponents();
+    RegisterCoinComponents();
     levelbased::RegisterLevelComponents();
     RegisterBattlefieldComponents();
     RegisterCameraComponents();
