@@ -10,6 +10,7 @@
 #include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/hud/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
@@ -46,6 +47,7 @@ void RegisterBattleComponents() {
     RegisterBattlefieldComponents();
     RegisterCameraComponents();
     RegisterShootingComponents();
+    RegisterHudComponents();
 }
 
 }  // namespace game::bowhold
