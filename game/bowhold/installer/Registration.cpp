@@ -12,6 +12,7 @@
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/coins/Registration.h"
 #include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/hud/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
@@ -50,6 +51,7 @@ void RegisterBattleComponents() {
     RegisterBattlefieldComponents();
     RegisterCameraComponents();
     RegisterShootingComponents();
+    RegisterHudComponents();
 }
 
 }  // namespace game::bowhold
