@@ -14,6 +14,7 @@
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/hud/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
+#include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
@@ -52,6 +53,7 @@ void RegisterBattleComponents() {
     RegisterCameraComponents();
     RegisterShootingComponents();
     RegisterHudComponents();
+    RegisterSoundComponents();
 }
 
 }  // namespace game::bowhold
