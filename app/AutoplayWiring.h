@@ -21,6 +21,8 @@ struct AutoplaySetup {
     int holdShot = 0;
     /// An arrow type name set before every shot; empty: the volley's own.
     std::string arrowType;
+    /// The shot (1 for the first) after which the bot presses Esc and stops; 0: never.
+    int pauseShot = 0;
 
     friend bool operator==(const AutoplaySetup&, const AutoplaySetup&) = default;
 };

@@ -102,7 +102,17 @@ bool Autoplay::ClickScreens() {
     return clicker_->IsPressing();
 }
 
+bool Autoplay::PauseAtShot() {
+    if (pauseShot <= 0 || shots_ < pauseShot || phase_ != Phase::Waiting)
+        return false;
+    if (escapeSteps_ < 2)
+        services_.input->InjectKey(engine::Key::Escape, ++escapeSteps_ == 1);
+    return true;
+}
+
 void Autoplay::Update() {
+    if (PauseAtShot())
+        return;
     if (phase_ == Phase::Waiting && ClickScreens())
         return;
     ShootingControl* control = Control();

@@ -78,6 +78,8 @@ public:
     float settledAngle = 0.5f;
     /// When positive, the drag of this shot (1 for the first) is held and never released.
     int holdShot = 0;
+    /// When positive, the bot presses Esc once this many shots have flown, then stands still.
+    int pauseShot = 0;
     /// When set, chosen at every drag's start as an arrow booster would choose it.
     std::optional<ArrowType> arrowType;
     /// Frames a screen button is shown before the bot clicks it, so fade-ins end.
@@ -108,6 +110,8 @@ private:
     void OnLevelLeft();
     /// Steps the screen clicker; true while it holds the pointer.
     bool ClickScreens();
+    /// Presses and releases Esc once `pauseShot` is reached; true from then on.
+    bool PauseAtShot();
     bool CanShoot() const;
     ShootingControl* Control() const;
     /// The plan for the nearest enemy now, or none when no enemy is alive.
@@ -131,6 +135,8 @@ private:
     bool aimEnabled_ = true;
     bool battle_ = false;
     int frames_ = 0;
+    /// Esc steps sent for `pauseShot`: 1 pressed, 2 released.
+    int escapeSteps_ = 0;
     int shots_ = 0;
     engine::Vec2 origin_{0.0f};
     engine::Vec2 position_{0.0f};
