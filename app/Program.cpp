@@ -10,6 +10,7 @@
 #include "framework/corvane/sound/Registration.h"
 #include "framework/corvane/sound/SoundInstaller.h"
 #include "framework/corvane/ui/UiInstaller.h"
+#include "framework/corvane/ui/WidgetRegistration.h"
 #include "framework/corvane/ui/WindowRegistration.h"
 #include "framework/corvane/wallet/WalletInstaller.h"
 #include "framework/vexmoor/input/InputInstaller.h"
@@ -33,6 +34,7 @@ void RegisterProgram() {
     engine::RegisterAudioComponents();
     corvane::sound::RegisterSoundComponents();
     corvane::ui::RegisterWindowComponents();
+    corvane::ui::RegisterWidgetComponents();
     vexmoor::input::RegisterInputComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();
