@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace uitest {
 namespace {
@@ -149,6 +153,25 @@ TEST_F(WindowTest, AWindowDestroyedWhileFadingRaisesNothingMore) {
     EXPECT_EQ(openingCounts.opened, 0);
     EXPECT_EQ(closingCounts.closed, 0);
     EXPECT_TRUE(builder->CurrentWindows().empty());
+}
+
+TEST_F(WindowTest, AnchoringPutsThePivotWhereTheCameraSeesThePoint) {
+    world.Find("UiRoot")->AddComponent<engine::Canvas>()->referenceResolution = {1280, 720};
+    auto* camera = world.CreateObject("Camera")->AddComponent<engine::Camera>();
+    WriteWindow("PlainWindow", "{}",
+                R"({"type": "RectTransform", "fields": {"sizeDelta": [200, 80]}},)");
+    PlainWindow& window = builder->CreateWindow<PlainWindow>(UiRootType::Local);
+
+    const engine::Vec3 point{2.0f, 1.0f, 10.0f};
+    const engine::Vec2 size = engine::Screen::Size();
+    const engine::Vec3 seen = camera->WorldToScreenPoint(point, size.x, size.y);
+    ASSERT_GT(seen.z, 0.0f) << "in front of the camera";
+    window.AnchorToPoint(point);
+    const engine::Vec2 pivot =
+        window.GetComponent<engine::RectTransform>()->Placement().LocalToScreen({0.0f, 0.0f});
+    EXPECT_NEAR(pivot.x, seen.x, 0.01f);
+    EXPECT_NEAR(pivot.y, seen.y, 0.01f);
+    EXPECT_GT(std::abs(pivot.x - size.x / 2), 1.0f) << "off the centre, so the test shows a move";
 }
 
 }  // namespace
