@@ -20,6 +20,7 @@
 #include "game/bowhold/castle/CastleUpgraders.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/Coin.h"
+#include "game/bowhold/hud/LevelPointProvider.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
 #include "game/bowhold/shooting/PlayerInput.h"
@@ -104,8 +105,8 @@ void BindBattle(engine::Container& c) {
 void BindSettings(engine::Container& c) {
     FromResourceSettings(c.BindInterfacesAndSelfTo<ShootSettings>());
     FromResourceSettings(c.BindInterfacesAndSelfTo<TrajectorySettings>());
-    // `EnemyKillReward` and the level coins provider join here with the coin rewards; the level
-    // point provider with the HUD.
+    // `EnemyKillReward` and the level coins provider join here with the coin rewards.
+    FromResourceSettings(c.Bind<LevelPointProvider>());
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
     // The booster icon and obstacle preset providers join here with the boosters, the tutorial

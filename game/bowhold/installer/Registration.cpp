@@ -17,6 +17,7 @@
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "game/levelbased/levels/Registration.h"
+#include "game/levelbased/windows/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
 #include "gameplay/talvo/player/Registration.h"
 #include "gameplay/talvo/statemachine/Registration.h"
@@ -48,6 +49,7 @@ void RegisterBattleComponents() {
     RegisterCameraComponents();
     RegisterShootingComponents();
     RegisterHudComponents();
+    levelbased::RegisterLevelWindowComponents();
 }
 
 }  // namespace game::bowhold
