@@ -22,6 +22,7 @@
 #include "game/bowhold/coins/LevelCoinsProvider.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/Coin.h"
+#include "game/bowhold/hud/LevelPointProvider.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
 #include "game/bowhold/shooting/PlayerInput.h"
@@ -117,7 +118,7 @@ void BindSettings(engine::Container& c) {
     FromResourceSettings(c.BindInterfacesAndSelfTo<TrajectorySettings>());
     c.BindInterfacesAndSelfTo<EnemyKillReward>().AsSingle();
     c.Bind<ILevelCoinsProvider>().To<LevelCoinsProvider>().AsSingle();
-    // The level point provider joins here with the HUD.
+    FromResourceSettings(c.Bind<LevelPointProvider>());
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
     // The booster icon and obstacle preset providers join here with the boosters, the tutorial

@@ -20,6 +20,7 @@
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "game/levelbased/levels/Registration.h"
+#include "game/levelbased/windows/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
 #include "gameplay/talvo/player/Registration.h"
 #include "gameplay/talvo/statemachine/Registration.h"
@@ -54,6 +55,7 @@ void RegisterBattleComponents() {
     RegisterShootingComponents();
     RegisterHudComponents();
     RegisterSoundComponents();
+    levelbased::RegisterLevelWindowComponents();
 }
 
 }  // namespace game::bowhold
