@@ -135,6 +135,23 @@ TEST_F(WindowTest, AClosingWindowCannotBeBroughtBack) {
     }
 }
 
+TEST_F(WindowTest, WindowsOpenAndCloseWhileTheGameIsPaused) {
+    const char* faders[] = {kSlowFader, R"({"type": "BumpCrossFader"},)"};
+    engine.GetTime().timeScale = 0.0f;
+    for (const char* fader : faders) {
+        SCOPED_TRACE(fader);
+        corvane::ui::UiBuilder::ClearTemplateCache();
+        WriteWindow("PlainWindow", "{}", fader);
+        PlainWindow& window = builder->CreateWindow<PlainWindow>(UiRootType::Local);
+        EventCounts counts(window);
+        Frames(15);
+        EXPECT_EQ(window.journal->opened, 1);
+        window.Close();
+        Frames(15);
+        EXPECT_EQ(counts.closed, 1);
+    }
+}
+
 TEST_F(WindowTest, AStaticWindowIgnoresClose) {
     WriteWindow("PlainWindow", R"({"isStatic": true})");
     PlainWindow& window = builder->CreateWindow<PlainWindow>(UiRootType::Local);
