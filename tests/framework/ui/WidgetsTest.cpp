@@ -144,6 +144,18 @@ TEST_F(NotificationIconTest, ShowsTheSumOfItsKeysAndHidesAtZero) {
     }
 }
 
+TEST_F(NotificationIconTest, ABadgeAuthoredHiddenShowsItsFirstNumber) {
+    engine::GameObject* object = world.CreateObject("HiddenBadge");
+    object->SetActive(false);
+    auto* label =
+        world.CreateObject("Count", &object->GetTransform())->AddComponent<engine::Text>();
+    auto* hidden = object->AddComponent<NotificationIcon>();
+    hidden->Set("a", 4);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_TRUE(hidden->currentValue);
+    EXPECT_EQ(label->GetText(), "4");
+}
+
 TEST_F(NotificationIconTest, ValueIsItsOwnKeyBesideTheOthers) {
     badge->Set("shop", 1);
     badge->SetValue(4);
