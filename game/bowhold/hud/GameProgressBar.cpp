@@ -9,6 +9,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/corvane/ui/ProgressBar.h"
 #include "framework/corvane/ui/StagedProgressBar.h"
 #include "game/bowhold/battlefield/BattleSignals.h"
 #include "game/bowhold/hud/LevelPointProvider.h"
