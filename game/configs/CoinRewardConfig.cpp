@@ -2,12 +2,12 @@
 
 namespace game::configs {
 
-int CoinRewardConfig::GetUnitCost(const std::string& type) const {
+std::optional<int> CoinRewardConfig::FindUnitCost(const std::string& type) const {
     for (const UnitCost& unit : Coins.UnitCosts) {
         if (unit.type == type)
             return unit.cost;
     }
-    return 0;
+    return std::nullopt;
 }
 
 void CoinRewardConfig::DescribeConfig(corvane::configs::ConfigProperties<CoinRewardConfig>& p) {

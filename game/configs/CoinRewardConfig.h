@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@ public:
     CoinSourceConfig Coins;
 
     /// The cost of the first entry of exactly `type`; 0 when there is none.
-    int GetUnitCost(const std::string& type) const;
+    int GetUnitCost(const std::string& type) const { return FindUnitCost(type).value_or(0); }
+    /// As `GetUnitCost`, empty when no entry names `type`.
+    std::optional<int> FindUnitCost(const std::string& type) const;
     static void DescribeConfig(corvane::configs::ConfigProperties<CoinRewardConfig>& p);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/di/SignalBus.h"
+#include "framework/corvane/core/IGameStartedAwaiter.h"
 
 namespace game::flow {
 
@@ -14,13 +15,16 @@ namespace game::flow {
 struct GameSceneLoaded {};
 
 /// Runs code once the game scene has been announced: at once when it has, else queued.
-class GameStartedAwaiter : public engine::IInitializable {
+class GameStartedAwaiter : public engine::IInitializable,
+                           public corvane::core::IGameStartedAwaiter {
 public:
+    using Interfaces = engine::InterfaceList<corvane::core::IGameStartedAwaiter>;
+
     explicit GameStartedAwaiter(std::shared_ptr<engine::SignalBus> signalBus)
         : signalBus_(std::move(signalBus)) {}
     void Initialize() override;
 
-    void ExecuteAfterGameStarted(std::function<void()> action);
+    void ExecuteAfterGameStarted(std::function<void()> action) override;
     bool GameStarted() const { return gameStarted_; }
 
 private:

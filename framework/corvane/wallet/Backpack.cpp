@@ -2,20 +2,8 @@
 
 namespace corvane::wallet {
 
-int Backpack::AddOnUpdate(UpdateListener listener) {
-    listeners_.emplace(nextListener_, std::move(listener));
-    return nextListener_++;
-}
-
-void Backpack::RemoveOnUpdate(int id) {
-    listeners_.erase(id);
-}
-
 void Backpack::RaiseUpdate(const currencies::Money& money) {
-    // A copy, so a listener may remove itself.
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
-        listener(money);
+    onUpdate_.Invoke(money);
 }
 
 void Backpack::Store(const currencies::ICurrencyType& currency, currencies::Amount amount) {

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "framework/corvane/wallet/Wallet.h"
 
 namespace corvane::wallet {
 
 class IBackpack {
 public:
-    using UpdateListener = std::function<void(const currencies::Money&)>;
     virtual ~IBackpack() = default;
-    /// Returns an id for `RemoveOnUpdate`.
-    virtual int AddOnUpdate(UpdateListener listener) = 0;
-    virtual void RemoveOnUpdate(int id) = 0;
+    /// Raised with the currency and its new amount after every change of an entry.
+    virtual engine::Event<const currencies::Money&>& OnUpdate() = 0;
     virtual void Add(const currencies::Money& money) = 0;
     /// Stores an entry of 0 for a currency not seen yet.
     virtual currencies::Amount GetAmountOf(const currencies::ICurrencyType& currency) = 0;
@@ -34,8 +32,7 @@ public:
 
     void Inject(std::shared_ptr<IWallet> wallet) { wallet_ = std::move(wallet); }
 
-    int AddOnUpdate(UpdateListener listener) override;
-    void RemoveOnUpdate(int id) override;
+    engine::Event<const currencies::Money&>& OnUpdate() override { return onUpdate_; }
     void Add(const currencies::Money& money) override;
     currencies::Amount GetAmountOf(const currencies::ICurrencyType& currency) override;
     bool HasAmountOf(const currencies::Money& money) override;
@@ -53,8 +50,7 @@ private:
 
     std::shared_ptr<IWallet> wallet_;
     std::map<std::string, Entry> accounts_;
-    std::map<int, UpdateListener> listeners_;
-    int nextListener_ = 0;
+    engine::Event<const currencies::Money&> onUpdate_;
 };
 
 }  // namespace corvane::wallet

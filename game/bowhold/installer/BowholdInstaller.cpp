@@ -18,12 +18,17 @@
 #include "game/bowhold/castle/CastleBuildingAnimations.h"
 #include "game/bowhold/castle/CastleStructureSettings.h"
 #include "game/bowhold/castle/CastleUpgraders.h"
+#include "game/bowhold/coins/EnemyKillReward.h"
+#include "game/bowhold/coins/LevelCoinsProvider.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/hud/LevelPointProvider.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
 #include "game/bowhold/shooting/PlayerInput.h"
+#include "game/bowhold/sounds/BowholdGameSounds.h"
+#include "game/bowhold/sounds/BowholdSoundSettings.h"
+#include "game/bowhold/sounds/GameSoundEvents.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/UnitFactory.h"
@@ -84,6 +89,12 @@ void BindSignals(engine::Container& c) {
     bus->DeclareSignal<EnemyDied>();
 }
 
+void BindSounds(engine::Container& c) {
+    c.BindInterfacesAndSelfTo<BowholdGameSounds>().AsSingle();
+    FromResourceSettings(c.Bind<BowholdSoundSettings>());
+    c.BindInterfacesTo<GameSoundEvents>().AsSingle();
+}
+
 void BindBattle(engine::Container& c) {
     c.Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
     c.Bind<GameCamerasControllerProvider>().AsSingle();
@@ -105,7 +116,8 @@ void BindBattle(engine::Container& c) {
 void BindSettings(engine::Container& c) {
     FromResourceSettings(c.BindInterfacesAndSelfTo<ShootSettings>());
     FromResourceSettings(c.BindInterfacesAndSelfTo<TrajectorySettings>());
-    // `EnemyKillReward` and the level coins provider join here with the coin rewards.
+    c.BindInterfacesAndSelfTo<EnemyKillReward>().AsSingle();
+    c.Bind<ILevelCoinsProvider>().To<LevelCoinsProvider>().AsSingle();
     FromResourceSettings(c.Bind<LevelPointProvider>());
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
@@ -131,7 +143,8 @@ void BowholdInstaller::InstallBindings() {
     engine::Container& c = GetContainer();
     c.BindInterfacesAndSelfTo<InjectingTemplateFactory>().AsSingle();
     BindSignals(c);
-    // The game sounds service joins here with sounds, the pause tracker with its utilities.
+    BindSounds(c);
+    // The pause tracker joins here with its utilities.
     BindBattle(c);
     BindSettings(c);
 }

@@ -6,12 +6,15 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/TweenRegistration.h"
 #include "framework/corvane/core/Registration.h"
+#include "framework/corvane/wallet/Registration.h"
 #include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
+#include "game/bowhold/coins/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/hud/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
+#include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
@@ -38,17 +41,20 @@ void RegisterBattleComponents() {
     talvo::statemachine::RegisterStateMachineComponents();
     talvo::player::RegisterPlayerComponents();
     corvane::core::RegisterCoreComponents();
+    corvane::wallet::RegisterWalletComponents();
     RegisterWeaponComponents();
     RegisterUnitComponents();
     RegisterUnitViewComponents();
     RegisterEffectComponents();
     RegisterTestBattleComponents();
     RegisterCastleComponents();
+    RegisterCoinComponents();
     levelbased::RegisterLevelComponents();
     RegisterBattlefieldComponents();
     RegisterCameraComponents();
     RegisterShootingComponents();
     RegisterHudComponents();
+    RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
 }
 

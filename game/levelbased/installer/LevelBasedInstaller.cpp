@@ -10,6 +10,7 @@
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/cameras/CameraCommands.h"
 #include "game/bowhold/cameras/CastleSectionsObserver.h"
+#include "game/bowhold/coins/CoinCommands.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/targets/TargetsProvider.h"
@@ -115,7 +116,7 @@ void BindEnding(engine::Container& c) {
     BindSignalToCommand<LevelCompleting>(c)
         .To<TrackLevelCompletionCommand>()
         .To<SignalWrapper<SendLevelCompletedAnalytics>>()
-        // The level's basic coins are booked here.
+        .To<bowhold::AddBasicCompletedLevelCoinsCommand>()
         .To<MoveToNextLevelCommand>()
         // The level's booster grants are given here.
         .To<WaitAfterLevelCompletingCommand>()
@@ -129,7 +130,8 @@ void BindEnding(engine::Container& c) {
     BindSignalToCommand<LevelFailing>(c)
         .To<TrackLevelFailingCommand>()
         .To<SignalWrapper<SendLevelFailedAnalytics>>()
-        // The castle's destruction and the level's basic coins come here.
+        // The castle's destruction comes here.
+        .To<bowhold::AddBasicFailedLevelCoinsCommand>()
         .To<WaitAfterLevelFailingCommand>()
         .To<bowhold::DisableInputCommand>()
         .To<CloseWindowCommand<GameWindow>>()
@@ -139,8 +141,7 @@ void BindEnding(engine::Container& c) {
         .To<bowhold::DisableInputCommand>()
         .To<bowhold::SwitchToEndCamera>()
         .To<CloseWindowCommand<GameWindow>>();
-    // The backpack's coins go to the wallet here, with the wallet.
-    BindSignalToCommand<ILevelEnded>(c);
+    BindSignalToCommand<ILevelEnded>(c).To<bowhold::ShiftBackpackContentToWalletCommand>();
     BindSignalToCommand<LevelRestarting>(c)
         .To<WaitFrameCommand>()
         .To<SignalWrapper<SkippingHome>>();

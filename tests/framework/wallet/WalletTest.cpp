@@ -202,10 +202,11 @@ class BackpackFixture : public WalletFixture {
 protected:
     BackpackFixture() {
         backpack.Inject(wallet);
-        backpack.AddOnUpdate(
+        updateSubscription = backpack.OnUpdate().Subscribe(
             [this](const Money& m) { updates.emplace_back(m.Type().Name(), m.Amount().value); });
     }
     Backpack backpack;
+    engine::Subscription updateSubscription;
     std::vector<std::pair<std::string, double>> updates;
 };
 

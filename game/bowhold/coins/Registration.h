@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::bowhold {
+
+/// Registers "LevelCoinsIndicator" and "LevelCoinsCounter"; idempotent.
+void RegisterCoinComponents();
+
+}  // namespace game::bowhold
