@@ -9,6 +9,9 @@
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "framework/corvane/sound/Registration.h"
 #include "framework/corvane/sound/SoundInstaller.h"
+#include "framework/corvane/ui/UiInstaller.h"
+#include "framework/corvane/ui/WidgetRegistration.h"
+#include "framework/corvane/ui/WindowRegistration.h"
 #include "framework/corvane/wallet/WalletInstaller.h"
 #include "framework/vexmoor/input/InputInstaller.h"
 #include "framework/vexmoor/input/Registration.h"
@@ -30,6 +33,8 @@ void RegisterProgram() {
     engine::RegisterUiComponents();
     engine::RegisterAudioComponents();
     corvane::sound::RegisterSoundComponents();
+    corvane::ui::RegisterWindowComponents();
+    corvane::ui::RegisterWidgetComponents();
     vexmoor::input::RegisterInputComponents();
     game::flow::RegisterFlowComponents();
     corvane::configs::RegisterFrameworkConfigs();
@@ -43,6 +48,7 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
     modules.RegisterAutoInstalled<corvane::sound::SoundInstaller>();
     modules.RegisterAutoInstalled<corvane::wallet::WalletInstaller>();
+    modules.RegisterAutoInstalled<corvane::ui::UiInstaller>();
     modules.RegisterAutoInstalled<vexmoor::input::InputInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();

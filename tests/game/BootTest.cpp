@@ -36,7 +36,8 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
     EXPECT_TRUE(log_.Sink().Contains(
         engine::LogLevel::Info,
         "<color=green>Active modules ordered by priority: Corvane.Core, Corvane.Configs, "
-        "Corvane.Saves, Corvane.Sound, Corvane.Wallet, Vexmoor.Input, Game.Flow, Game.LevelBased, "
+        "Corvane.Saves, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, Game.Flow, "
+        "Game.LevelBased, "
         "Game.Bowhold</color>"));
 
     auto awaiter = host_->AppContainer()->Resolve<game::flow::GameStartedAwaiter>();

@@ -1,4 +1,4 @@
-#include "game/bowhold/installer/InjectingTemplateFactory.h"
+#include "framework/corvane/core/InjectingTemplateFactory.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -7,7 +7,7 @@
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Template.h"
 
-namespace game::bowhold {
+namespace corvane::core {
 
 std::unique_ptr<engine::GameObject> InjectingTemplateFactory::Build(
     const engine::Template& source) const {
@@ -38,4 +38,4 @@ void InjectingTemplateFactory::ThrowMissing(const engine::Template& source,
     throw engine::ResourceError("The root of " + source.File() + " has no " + wanted);
 }
 
-}  // namespace game::bowhold
+}  // namespace corvane::core

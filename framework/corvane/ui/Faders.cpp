@@ -1,0 +1,193 @@
+#include "framework/corvane/ui/Faders.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace corvane::ui {
+
+namespace {
+
+/// `onFinished` wrapped so that it runs only while `fader` lives and is not being destroyed.
+std::function<void()> FaderGuarded(const UiFader& fader, std::function<void()> onFinished) {
+    return [self = engine::Handle<const UiFader>(&fader), onFinished = std::move(onFinished)] {
+        const UiFader* alive = self.Get();
+        if (alive != nullptr && !alive->IsDestroying() && !alive->GetGameObject().IsDestroying() &&
+            onFinished)
+            onFinished();
+    };
+}
+
+bool FaderObjectGone(const UiFader& fader) {
+    return fader.IsDestroying() || fader.GetGameObject().IsDestroying();
+}
+
+}  // namespace
+
+void DefaultFader::FadeIn(std::function<void()> onFinished) {
+    if (onFinished)
+        onFinished();
+}
+
+void DefaultFader::FadeOut(std::function<void()> onFinished) {
+    if (onFinished)
+        onFinished();
+}
+
+void SlideFader::Awake() {
+    if (!invert)
+        delta = -delta;
+}
+
+void SlideFader::OnDestroy() {
+    tween_.Kill();
+}
+
+void SlideFader::Settle() {
+    if (!sliding_)
+        return;
+    tween_.Kill();
+    GetTransform().SetLocalPosition(rest_);
+    sliding_ = false;
+}
+
+engine::TweenHandle SlideFader::SlideTo(float coordinate) {
+    engine::Transform& t = GetTransform();
+    sliding_ = true;
+    return axis_ == 0 ? engine::Tweens::MoveLocalX(t, coordinate, duration)
+                      : engine::Tweens::MoveLocalY(t, coordinate, duration);
+}
+
+void SlideFader::FadeIn(std::function<void()> onFinished) {
+    Settle();
+    engine::Transform& t = GetTransform();
+    rest_ = t.LocalPosition();
+    engine::Vec3 start = rest_;
+    start[axis_] += static_cast<float>(delta);
+    t.SetLocalPosition(start);
+    tween_ =
+        SlideTo(rest_[axis_]).OnComplete(FaderGuarded(*this, [this, done = std::move(onFinished)] {
+            sliding_ = false;
+            if (done)
+                done();
+        }));
+}
+
+void SlideFader::FadeOut(std::function<void()> onFinished) {
+    Settle();
+    rest_ = GetTransform().LocalPosition();
+    tween_ = SlideTo(rest_[axis_] + static_cast<float>(delta))
+                 .OnComplete(FaderGuarded(*this, [this, done = std::move(onFinished)] {
+                     // Back where it stood, for the next time it is shown.
+                     GetTransform().SetLocalPosition(rest_);
+                     sliding_ = false;
+                     if (done)
+                         done();
+                 }));
+}
+
+void BumpCrossFader::Awake() {
+    if (!cg) {
+        auto* group = GetComponent<engine::CanvasGroup>();
+        cg = group != nullptr ? group : GetGameObject().AddComponent<engine::CanvasGroup>();
+    }
+    fullScale_ = GetTransform().LocalScale();
+}
+
+void BumpCrossFader::OnDestroy() {
+    KillTweens();
+}
+
+void BumpCrossFader::KillTweens() {
+    scaling_.Kill();
+    fading_.Kill();
+}
+
+void BumpCrossFader::FadeIn(std::function<void()> onFinished) {
+    KillTweens();
+    engine::Transform& t = GetTransform();
+    t.SetLocalScale(fullScale_ * scale);
+    scaling_ = engine::Tweens::Scale(t, fullScale_, time)
+                   .SetEase(engine::Ease::OutBack)
+                   .OnComplete(FaderGuarded(*this, std::move(onFinished)));
+    if (engine::CanvasGroup* group = cg.Get()) {
+        group->SetOpacity(0.0f);
+        fading_ = engine::Tweens::Fade(*group, 1.0f, 0.1f);
+    }
+}
+
+void BumpCrossFader::FadeOut(std::function<void()> onFinished) {
+    if (FaderObjectGone(*this))
+        return;
+    KillTweens();
+    constexpr float kOutSeconds = 0.15f;
+    scaling_ = engine::Tweens::Scale(GetTransform(), fullScale_ * 0.9f, kOutSeconds)
+                   .OnComplete(FaderGuarded(*this, std::move(onFinished)));
+    if (engine::CanvasGroup* group = cg.Get())
+        fading_ = engine::Tweens::Fade(*group, 0.0f, kOutSeconds);
+}
+
+void CloudsTransition::Show() {
+    Set(true);
+}
+
+void CloudsTransition::Hide() {
+    Set(false);
+}
+
+void CloudsTransition::Set(bool shown) {
+    if (engine::Animator* a = animator.Get())
+        a->SetFloat(key, shown ? 1.0f : 0.0f);
+}
+
+void CloudsFader::Awake() {
+    if (!clouds)
+        clouds = GetGameObject().GetWorld().FindFirst<CloudsTransition>(true);
+}
+
+void CloudsFader::OnDestroy() {
+    wait_.Kill();
+}
+
+void CloudsFader::Cover(std::function<void()> afterDuration) {
+    CloudsTransition* cover = clouds.Get();
+    cover->Show();
+    wait_.Kill();
+    wait_ = engine::Tweens::DelayedCall(duration, FaderGuarded(*this, std::move(afterDuration)))
+                .SetTarget(*this);
+}
+
+void CloudsFader::FadeIn(std::function<void()> onFinished) {
+    if (!clouds) {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    GetGameObject().SetActive(false);
+    Cover([this, done = std::move(onFinished)] {
+        GetGameObject().SetActive(true);
+        if (done)
+            done();
+        if (CloudsTransition* cover = clouds.Get())
+            cover->Hide();
+    });
+}
+
+void CloudsFader::FadeOut(std::function<void()> onFinished) {
+    if (!clouds) {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    Cover([this, done = std::move(onFinished)] {
+        if (done)
+            done();
+        if (CloudsTransition* cover = clouds.Get())
+            cover->Hide();
+    });
+}
+
+}  // namespace corvane::ui

@@ -1,0 +1,83 @@
+#include "framework/corvane/ui/Window.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/corvane/ui/Faders.h"
+
+namespace corvane::ui {
+
+void Window::Show() {
+    if (!GetGameObject().ActiveSelf())
+        GetGameObject().SetActive(true);
+    Opening.Invoke();
+    Fader().FadeIn([self = engine::Handle<Window>(this)] {
+        if (Window* window = self.Get())
+            window->FinishOpening();
+    });
+}
+
+void Window::FinishOpening() {
+    isHidden_ = false;
+    Opened.Invoke();
+    OnWindowOpened();
+}
+
+void Window::Close() {
+    if (IsStatic() || closing_ || IsDestroying() || GetGameObject().IsDestroying())
+        return;
+    // Set before anything runs: a second click during `BeforeClosing` or the fade-out must
+    // not close (and fire the window's signals) again.
+    closing_ = true;
+    BeforeClosing();
+    Closing.Invoke();
+    Fader().FadeOut([self = engine::Handle<Window>(this)] {
+        if (Window* window = self.Get())
+            window->FinishClosing();
+    });
+}
+
+void Window::FinishClosing() {
+    Closed.Invoke();
+    GetGameObject().GetWorld().Destroy(&GetGameObject());
+}
+
+void Window::Hide() {
+    isHidden_ = true;
+    Fader().FadeOut([self = engine::Handle<Window>(this)] {
+        if (Window* window = self.Get())
+            window->GetGameObject().SetActive(false);
+    });
+}
+
+void Window::ShowWithOptions(std::shared_ptr<IWindowOptions>) {
+    engine::Log::Error("Window " + ToString() +
+                       " can not parse any options, use Window<T> instead");
+}
+
+void Window::AnchorToPoint(const engine::Vec3& point) {
+    engine::Camera* camera = engine::Camera::Main();
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (camera == nullptr || rect == nullptr)
+        return;
+    const engine::Vec3 screen =
+        camera->WorldToScreenPoint(point, static_cast<float>(engine::Screen::Width()),
+                                   static_cast<float>(engine::Screen::Height()));
+    rect->MovePivotToScreenPoint(engine::Vec2(screen));
+}
+
+UiFader& Window::Fader() {
+    if (auto* fader = GetComponent<UiFader>())
+        return *fader;
+    return *GetGameObject().AddComponent<DefaultFader>();
+}
+
+std::string Window::ToString() const {
+    return GetGameObject().GetName() + " (" + engine::ComponentRegistry::TypeName(typeid(*this)) +
+           ")";
+}
+
+}  // namespace corvane::ui
