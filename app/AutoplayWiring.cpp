@@ -3,11 +3,13 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/resources/FieldTypes.h"
+#include "framework/corvane/wallet/Wallet.h"
 #include "framework/vexmoor/input/CustomInputSettings.h"
 #include "framework/vexmoor/input/Joystick.h"
 #include "game/bowhold/autoplay/Autoplay.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/weapons/ArrowsTypeProvider.h"
@@ -17,6 +19,7 @@ namespace app {
 
 std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Container& container,
                                                                 engine::InputSystem& input,
+                                                                const engine::UiSystem* ui,
                                                                 const AutoplaySetup& setup) {
     using namespace game::bowhold;
     autoplay::Autoplay::Services services;
@@ -32,8 +35,13 @@ std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Containe
                            settings = container.Resolve<vexmoor::input::CustomInputSettings>()] {
         return autoplay::PointerRig{settings->dragThreshold, joystick->Size, joystick->Threshold};
     };
+    services.ui = ui;
+    services.walletCoins = [wallet = container.Resolve<corvane::wallet::IWallet>()] {
+        return static_cast<double>(wallet->GetAmountOf(Coin{}));
+    };
     auto bot = std::make_unique<autoplay::Autoplay>(std::move(services));
     bot->holdShot = setup.holdShot;
+    bot->pauseShot = setup.pauseShot;
     for (const auto& entry : EnumNames(ArrowType{})) {
         if (entry.name == setup.arrowType)
             bot->arrowType = entry.value;

@@ -115,10 +115,15 @@ std::vector<std::string> ArrowTypeNames() {
     return names;
 }
 
+int OptionsClampToInt(int64_t value) {
+    return static_cast<int>(std::min<int64_t>(value, std::numeric_limits<int>::max()));
+}
+
 /// The numbers are read into these first: `Options` keeps "not given" apart from any value.
 struct Numbers {
     int64_t frames = 0;
     int64_t autoplayHold = 0;
+    int64_t autoplayPause = 0;
     uint32_t seed = Options().seed;
 };
 
@@ -183,6 +188,10 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
                    "development: the bot holds the drag of shot N (1 for the first) for good")
         ->type_name("N")
         ->transform(WholeNumber<int64_t>(1));
+    app.add_option("--autoplay-pause", numbers.autoplayPause,
+                   "development: the bot presses Esc after shot N and leaves the game paused")
+        ->type_name("N")
+        ->transform(WholeNumber<int64_t>(1));
     app.add_option(
            "--arrow-type", options.arrowType,
            "development: the bot shoots arrows of this type (" + Join(ArrowTypeNames(), ", ") + ")")
@@ -199,8 +208,10 @@ void CheckCombination(const Options& options) {
             "--fast runs headless and --screenshot needs a rendered frame: drop --fast (a "
             "screenshot already runs on a fixed 1/60 s clock)");
     }
-    if (!options.autoplay && (options.autoplayHold > 0 || !options.arrowType.empty()))
-        throw UsageError("--autoplay-hold and --arrow-type steer the bot: add --autoplay");
+    if (!options.autoplay &&
+        (options.autoplayHold > 0 || options.autoplayPause > 0 || !options.arrowType.empty()))
+        throw UsageError(
+            "--autoplay-hold, --autoplay-pause and --arrow-type steer the bot: add --autoplay");
     if (options.fast && options.vsync)
         throw UsageError("--fast never waits for the display: drop --vsync or --fast");
     if (options.headless && !options.screenshot.empty()) {
@@ -241,6 +252,7 @@ public:
     }
     uint32_t Seed() const { return numbers_.seed; }
     int64_t AutoplayHold() const { return numbers_.autoplayHold; }
+    int64_t AutoplayPause() const { return numbers_.autoplayPause; }
 
 private:
     /// The library's message, plainer where it speaks of its own terms.
@@ -285,8 +297,8 @@ Options ParseOptions(const std::vector<std::string>& args, const std::vector<std
     }
     options.frames = parser.Frames();
     options.seed = parser.Seed();
-    options.autoplayHold =
-        static_cast<int>(std::min<int64_t>(parser.AutoplayHold(), std::numeric_limits<int>::max()));
+    options.autoplayHold = OptionsClampToInt(parser.AutoplayHold());
+    options.autoplayPause = OptionsClampToInt(parser.AutoplayPause());
     CheckCombination(options);
     options.headless = options.headless || options.fast;
     return options;

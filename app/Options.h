@@ -44,6 +44,9 @@ struct Options {
     /// Development aid for pictures of the arrow kinds: the bot sets this arrow type (as named
     /// by the arrow types: Default, Ice, Fire, Firework) before every shot. Needs `autoplay`.
     std::string arrowType;
+    /// Development aid for pictures of the pause menu: the bot presses Esc once shot N (1 for
+    /// the first) has flown, then leaves the game paused; 0: never. Needs `autoplay`.
+    int autoplayPause = 0;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
 

@@ -31,7 +31,8 @@ int Run(const app::Options& options) {
     hostOptions.configUrl = options.configUrl;
     hostOptions.version = BOWHOLD_VERSION;
     hostOptions.dataFolder = dataFolder.path;
-    hostOptions.autoplay = {options.autoplay, options.autoplayHold, options.arrowType};
+    hostOptions.autoplay = {options.autoplay, options.autoplayHold, options.arrowType,
+                            options.autoplayPause};
     hostOptions.manualClock = options.fast || !options.screenshot.empty();
     // A fast run is headless and never looks at a frame: building them would halve its speed.
     hostOptions.buildHeadlessFrames = !options.fast;

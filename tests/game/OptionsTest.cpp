@@ -54,6 +54,11 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.autoplayHold = 2;
              o.arrowType = "Firework";
          }},
+        {{"--autoplay", "--autoplay-pause", "3"},
+         [](Options& o) {
+             o.autoplay = true;
+             o.autoplayPause = 3;
+         }},
         {{"--fast", "--frames", "3000"},
          [](Options& o) {
              o.fast = true;
@@ -124,7 +129,10 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--fast", "--screenshot", "shot.png"}, "--fast runs headless and --screenshot needs"},
         {{"--vsync", "--fast"}, "--fast never waits for the display: drop --vsync or --fast"},
         {{"--arrow-type", "Fire"},
-         "--autoplay-hold and --arrow-type steer the bot: add --autoplay"},
+         "--autoplay-hold, --autoplay-pause and --arrow-type steer the bot: add --autoplay"},
+        {{"--autoplay-pause", "2"}, "steer the bot: add --autoplay"},
+        {{"--autoplay", "--autoplay-pause", "0"},
+         "--autoplay-pause: expects a whole number from 1"},
         {{"--autoplay-hold", "1"}, "steer the bot: add --autoplay"},
         {{"--autoplay", "--autoplay-hold", "0"}, "--autoplay-hold: expects a whole number from 1"},
         {{"--autoplay", "--arrow-type", "Lava"},

@@ -17,19 +17,25 @@ class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() {
         engine::Resources::SetRoot(BOWHOLD_ASSETS);
-        app::HostOptions options;
-        options.manualClock = true;
-        options.dataFolder = folder_.Path().string();
-        options.seed = 1;
-        host_ = std::make_unique<app::GameHost>(options);
+        options_.manualClock = true;
+        options_.dataFolder = folder_.Path().string();
+        options_.seed = 1;
+        host_ = std::make_unique<app::GameHost>(options_);
     }
     ~ProgramTest() override {
         for (const auto& entry : log_.Sink().Entries())
             EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }
 
+    /// Shuts the program down as quitting does and starts it again on the same data folder.
+    void Reboot() {
+        host_.reset();
+        host_ = std::make_unique<app::GameHost>(options_);
+    }
+
     engine::ScopedLogCapture log_;
     testsupport::TempFolder folder_;
+    app::HostOptions options_;
     std::unique_ptr<app::GameHost> host_;
 };
 

@@ -139,6 +139,7 @@ void CloudsTransition::Hide() {
 }
 
 void CloudsTransition::Set(bool shown) {
+    shown_ = shown;
     if (engine::Animator* a = animator.Get())
         a->SetFloat(key, shown ? 1.0f : 0.0f);
 }
@@ -149,14 +150,24 @@ void CloudsFader::Awake() {
 }
 
 void CloudsFader::OnDestroy() {
+    // Gone while covered: the clouds must not stay over the screen for good.
+    if (!wait_.IsActive())
+        return;
     wait_.Kill();
+    if (CloudsTransition* cover = clouds.Get())
+        cover->Hide();
 }
 
 void CloudsFader::Cover(std::function<void()> afterDuration) {
-    CloudsTransition* cover = clouds.Get();
-    cover->Show();
+    clouds->Show();
     wait_.Kill();
-    wait_ = engine::Tweens::DelayedCall(duration, FaderGuarded(*this, std::move(afterDuration)))
+    auto uncover = [this, done = std::move(afterDuration)] {
+        if (done)
+            done();
+        if (CloudsTransition* cover = clouds.Get())
+            cover->Hide();
+    };
+    wait_ = engine::Tweens::DelayedCall(duration, FaderGuarded(*this, std::move(uncover)))
                 .SetTarget(*this);
 }
 
@@ -171,8 +182,6 @@ void CloudsFader::FadeIn(std::function<void()> onFinished) {
         GetGameObject().SetActive(true);
         if (done)
             done();
-        if (CloudsTransition* cover = clouds.Get())
-            cover->Hide();
     });
 }
 
@@ -182,12 +191,7 @@ void CloudsFader::FadeOut(std::function<void()> onFinished) {
             onFinished();
         return;
     }
-    Cover([this, done = std::move(onFinished)] {
-        if (done)
-            done();
-        if (CloudsTransition* cover = clouds.Get())
-            cover->Hide();
-    });
+    Cover(std::move(onFinished));
 }
 
 }  // namespace corvane::ui

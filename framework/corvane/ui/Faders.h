@@ -123,6 +123,7 @@ public:
 
     void Show();
     void Hide();
+    bool IsShown() const { return shown_; }
 
     template <typename F>
     static void Describe(F& f) {
@@ -132,6 +133,8 @@ public:
 
 private:
     void Set(bool shown);
+
+    bool shown_ = false;
 };
 
 /// Covers the change with the scene's clouds for `duration` seconds; without clouds in the

@@ -67,10 +67,7 @@ void UiBuilder::Open(Window& window, const UiRoot& root, std::shared_ptr<IWindow
                      bool withBackground) {
     if (withBackground || window.ShowBack())
         AddBackground(window, root);
-    if (options)
-        window.ShowWithOptions(std::move(options));
-    else
-        window.Show();
+    window.Open(std::move(options));
     // Subscribed after showing, as the window only joins the list now; a window that closed
     // while being shown (an instant fade) is not listed.
     if (window.IsClosing() || window.IsDestroying())

@@ -20,6 +20,13 @@ void Window::Show() {
     });
 }
 
+void Window::Open(std::shared_ptr<IWindowOptions> options) {
+    if (options)
+        ShowWithOptions(std::move(options));
+    else
+        ShowWithoutOptions();
+}
+
 void Window::FinishOpening() {
     isHidden_ = false;
     Opened.Invoke();

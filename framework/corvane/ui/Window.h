@@ -52,6 +52,10 @@ public:
     /// The base window takes no options: logs an error and shows nothing.
     virtual void ShowWithOptions(std::shared_ptr<IWindowOptions> options);
 
+    /// How the builder shows a window it opened: with `options` when given, else as the window
+    /// shows without (a typed window with its `DefaultOptions`).
+    void Open(std::shared_ptr<IWindowOptions> options);
+
     bool ShowBack() const { return showBackground; }
     /// Activates the object, raises `Opening` and fades in; when the fade-in ends the window
     /// is no longer hidden, raises `Opened` and calls `OnWindowOpened`.
@@ -71,6 +75,10 @@ public:
     }
     /// "<object name> (<class name>)", as logs name a window.
     std::string ToString() const;
+
+protected:
+    /// The plain window shows; a typed one takes its default options.
+    virtual void ShowWithoutOptions() { Show(); }
 
 private:
     void FinishOpening();
@@ -115,6 +123,7 @@ public:
 protected:
     /// Called after the options are set and the window is shown.
     virtual void Prepare() = 0;
+    void ShowWithoutOptions() override { ShowWithOptions(nullptr); }
 
 private:
     static std::string OptionsTypeName(const IWindowOptions* options) {

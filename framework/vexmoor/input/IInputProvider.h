@@ -33,6 +33,8 @@ public:
     /// Switches the pointer actions off; a press or drag in progress is forgotten without
     /// events, so the next press starts afresh.
     virtual void Disable() = 0;
+    /// Whether the pointer actions are on.
+    virtual bool IsEnabled() const = 0;
 };
 
 }  // namespace vexmoor::input

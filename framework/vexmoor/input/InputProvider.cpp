@@ -30,6 +30,7 @@ void InputProvider::Initialize() {
     swipeProcessor_ = std::make_unique<SwipeProcessor>(*settings_, *dragProcessor_);
     BindEvents();
     actions_->Enable();
+    enabled_ = true;
 }
 
 void InputProvider::BindEvents() {
@@ -61,14 +62,17 @@ engine::Vec2 InputProvider::PointerPosition() const {
 }
 
 void InputProvider::Enable() {
-    if (actions_)
-        actions_->Enable();
+    if (!actions_)
+        return;
+    actions_->Enable();
+    enabled_ = true;
 }
 
 void InputProvider::Disable() {
     if (!actions_)
         return;
     actions_->Disable();
+    enabled_ = false;
     dragProcessor_->Reset();
 }
 

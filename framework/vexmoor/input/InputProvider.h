@@ -34,6 +34,7 @@ public:
     engine::Vec2 PointerPosition() const override;
     void Enable() override;
     void Disable() override;
+    bool IsEnabled() const override { return enabled_; }
 
     /// Null before `Initialize`.
     engine::InputActionAsset* Actions() const { return actions_.get(); }
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<DragProcessor> dragProcessor_;
     std::unique_ptr<SwipeProcessor> swipeProcessor_;
     std::vector<engine::Subscription> subscriptions_;
+    bool enabled_ = false;
 };
 
 }  // namespace vexmoor::input

@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Screen.h"
+#include "game/bowhold/autoplay/UiClicker.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
@@ -34,7 +35,14 @@ float FlightTime(const engine::Vec3& from, const engine::Vec3& to, float angle) 
 
 }  // namespace
 
+const std::vector<std::string>& Autoplay::ScreenButtons() {
+    static const std::vector<std::string> buttons{"NextButton", "RestartButton", "PlayButton"};
+    return buttons;
+}
+
 Autoplay::Autoplay(Services services) : services_(std::move(services)) {
+    if (services_.ui != nullptr)
+        clicker_ = std::make_unique<UiClicker>(*services_.input, *services_.ui, ScreenButtons());
     Subscribe();
 }
 
@@ -49,28 +57,64 @@ void Autoplay::Subscribe() {
         bus.Subscribe<PreviewEnded>([this](const PreviewEnded&) { battle_ = true; }));
     subscriptions_.push_back(
         bus.Subscribe<ILevelEnding>([this](const ILevelEnding&) { battle_ = false; }));
+    subscriptions_.push_back(bus.Subscribe<LevelStarted>([this](const LevelStarted&) {
+        walletAtStart_ = services_.walletCoins ? services_.walletCoins() : 0.0;
+    }));
     subscriptions_.push_back(
-        bus.Subscribe<LevelCompleting>([this](const LevelCompleting&) { OnLevelEnded(true); }));
+        bus.Subscribe<LevelCompleting>([this](const LevelCompleting&) { OnLevelEnding(true); }));
     subscriptions_.push_back(
-        bus.Subscribe<LevelFailing>([this](const LevelFailing&) { OnLevelEnded(false); }));
+        bus.Subscribe<LevelFailing>([this](const LevelFailing&) { OnLevelEnding(false); }));
+    subscriptions_.push_back(
+        bus.Subscribe<ILevelEnded>([this](const ILevelEnded&) { OnLevelLeft(); }));
     IPlayerInput& aim = *services_.playerInput;
     subscriptions_.push_back(aim.OnEnabled.Subscribe([this] { aimEnabled_ = true; }));
     subscriptions_.push_back(aim.OnDisabled.Subscribe([this] { aimEnabled_ = false; }));
 }
 
-void Autoplay::OnLevelEnded(bool won) {
+void Autoplay::OnLevelEnding(bool won) {
     const float seconds = services_.timeCounters->GamePlayTimeCounter().Time();
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", static_cast<double>(seconds));
+    // Taken now: by the time the level is left the next one is already prepared.
     const std::string level =
         level_ ? std::to_string(level_->LevelNumber) + " (" + level_->Config->LevelId + ")"
                : std::string("? (none prepared)");
-    // Coins stay 0 until the level's rewards are booked into a backpack.
-    engine::Log::Info("autoplay: level " + level + (won ? " won" : " lost") + " in " + time +
-                      " s, +0 coins");
+    ending_ = "autoplay: level " + level + (won ? " won" : " lost") + " in " + time + " s";
+}
+
+void Autoplay::OnLevelLeft() {
+    // The level's coins reached the wallet as the result window let the level go.
+    const double wallet = services_.walletCoins ? services_.walletCoins() : 0.0;
+    char coins[64];
+    std::snprintf(coins, sizeof coins, ", +%.0f coins, wallet %.0f", wallet - walletAtStart_,
+                  wallet);
+    engine::Log::Info((ending_.empty() ? std::string("autoplay: a level was left") : ending_) +
+                      coins);
+    ending_.clear();
+}
+
+bool Autoplay::ClickScreens() {
+    if (!clicker_ || (battle_ && !clicker_->IsPressing()))
+        return false;
+    std::string clicked = clicker_->Update();
+    if (!clicked.empty())
+        clicks_.push_back(std::move(clicked));
+    return clicker_->IsPressing();
+}
+
+bool Autoplay::PauseAtShot() {
+    if (pauseShot <= 0 || shots_ < pauseShot || phase_ != Phase::Waiting)
+        return false;
+    if (escapeSteps_ < 2)
+        services_.input->InjectKey(engine::Key::Escape, ++escapeSteps_ == 1);
+    return true;
 }
 
 void Autoplay::Update() {
+    if (PauseAtShot())
+        return;
+    if (phase_ == Phase::Waiting && ClickScreens())
+        return;
     ShootingControl* control = Control();
     if (phase_ != Phase::Waiting && (control == nullptr || !aimEnabled_ || !battle_)) {
         // The level ended or the aim was taken away mid-drag: lift the finger.

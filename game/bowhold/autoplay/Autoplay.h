@@ -14,6 +14,7 @@
 namespace engine {
 class InputSystem;
 class SignalBus;
+class UiSystem;
 }  // namespace engine
 namespace game::levelbased {
 class ITimeCounterController;
@@ -31,6 +32,8 @@ struct ShootSettings;
 
 namespace autoplay {
 
+class UiClicker;
+
 /// The pointer side of aiming, read before every shot (the joystick's view sets its size).
 struct PointerRig {
     /// Pixels the pointer moves before a drag begins.
@@ -39,10 +42,12 @@ struct PointerRig {
     float joystickThreshold = 10.0f;
 };
 
-/// A player that aims at the enemy nearest to the castle and shoots, through the pointer as a
-/// person's finger would move it: press, drag down and to the left, hold until the bow has
-/// turned, release; then it waits for the aim to be given back. It logs one line per level
-/// ended. Stepped once before every frame.
+/// A player that goes through the screens and plays, through the pointer as a person's hand
+/// would move it. Outside the battle it clicks the windows' buttons (Play, Next, Restart) once
+/// they have been on the screen a moment. In the battle it aims at the enemy nearest to the
+/// castle: press, drag down and to the left, hold until the bow has turned, release; then it
+/// waits for the aim to be given back. It logs one line per level left, with the coins the
+/// level brought. Stepped once before every frame.
 class Autoplay {
 public:
     struct Services {
@@ -56,7 +61,14 @@ public:
         std::shared_ptr<IArrowsTypeProvider> arrowsTypeProvider;
         /// Reads the pointer rig at the moment of a shot.
         std::function<PointerRig()> pointerRig;
+        /// The screens' controls; none: the bot only plays battles.
+        const engine::UiSystem* ui = nullptr;
+        /// The wallet's coins now; none: logged as 0.
+        std::function<double()> walletCoins;
     };
+
+    /// The screen buttons the bot clicks, the first that shows winning.
+    static const std::vector<std::string>& ScreenButtons();
 
     /// Frames over which a drag moves from its start to the aimed point.
     int dragFrames = 8;
@@ -66,8 +78,12 @@ public:
     float settledAngle = 0.5f;
     /// When positive, the drag of this shot (1 for the first) is held and never released.
     int holdShot = 0;
+    /// When positive, the bot presses Esc once this many shots have flown, then stands still.
+    int pauseShot = 0;
     /// When set, chosen at every drag's start as an arrow booster would choose it.
     std::optional<ArrowType> arrowType;
+    /// Frames a screen button is shown before the bot clicks it, so fade-ins end.
+    int clickDelayFrames = 20;
 
     explicit Autoplay(Services services);
     ~Autoplay();
@@ -78,6 +94,8 @@ public:
     void Update();
 
     int ShotsFired() const { return shots_; }
+    /// Screen buttons clicked so far, in order.
+    const std::vector<std::string>& Clicks() const { return clicks_; }
 
 private:
     enum class Phase { Waiting, Pressed, Dragging, Holding };
@@ -88,7 +106,12 @@ private:
     };
 
     void Subscribe();
-    void OnLevelEnded(bool won);
+    void OnLevelEnding(bool won);
+    void OnLevelLeft();
+    /// Steps the screen clicker; true while it holds the pointer.
+    bool ClickScreens();
+    /// Presses and releases Esc once `pauseShot` is reached; true from then on.
+    bool PauseAtShot();
     bool CanShoot() const;
     ShootingControl* Control() const;
     /// The plan for the nearest enemy now, or none when no enemy is alive.
@@ -101,12 +124,19 @@ private:
 
     Services services_;
     std::vector<engine::Subscription> subscriptions_;
+    std::unique_ptr<UiClicker> clicker_;
+    std::vector<std::string> clicks_;
     std::shared_ptr<levelbased::Level> level_;
+    /// The level's end as logged when it is left: won, seconds played, the wallet before.
+    std::string ending_;
+    double walletAtStart_ = 0.0;
     PointerRig pointer_;
     Phase phase_ = Phase::Waiting;
     bool aimEnabled_ = true;
     bool battle_ = false;
     int frames_ = 0;
+    /// Esc steps sent for `pauseShot`: 1 pressed, 2 released.
+    int escapeSteps_ = 0;
     int shots_ = 0;
     engine::Vec2 origin_{0.0f};
     engine::Vec2 position_{0.0f};

@@ -22,9 +22,13 @@
 #include "game/bowhold/coins/LevelCoinsProvider.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/Coin.h"
+#include "game/bowhold/hud/LevelPointProvider.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
 #include "game/bowhold/shooting/PlayerInput.h"
+#include "game/bowhold/sounds/BowholdGameSounds.h"
+#include "game/bowhold/sounds/BowholdSoundSettings.h"
+#include "game/bowhold/sounds/GameSoundEvents.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/UnitFactory.h"
@@ -85,6 +89,12 @@ void BindSignals(engine::Container& c) {
     bus->DeclareSignal<EnemyDied>();
 }
 
+void BindSounds(engine::Container& c) {
+    c.BindInterfacesAndSelfTo<BowholdGameSounds>().AsSingle();
+    FromResourceSettings(c.Bind<BowholdSoundSettings>());
+    c.BindInterfacesTo<GameSoundEvents>().AsSingle();
+}
+
 void BindBattle(engine::Container& c) {
     c.Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
     c.Bind<GameCamerasControllerProvider>().AsSingle();
@@ -108,7 +118,7 @@ void BindSettings(engine::Container& c) {
     FromResourceSettings(c.BindInterfacesAndSelfTo<TrajectorySettings>());
     c.BindInterfacesAndSelfTo<EnemyKillReward>().AsSingle();
     c.Bind<ILevelCoinsProvider>().To<LevelCoinsProvider>().AsSingle();
-    // The level point provider joins here with the HUD.
+    FromResourceSettings(c.Bind<LevelPointProvider>());
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
     // The booster icon and obstacle preset providers join here with the boosters, the tutorial
@@ -133,7 +143,8 @@ void BowholdInstaller::InstallBindings() {
     engine::Container& c = GetContainer();
     c.BindInterfacesAndSelfTo<InjectingTemplateFactory>().AsSingle();
     BindSignals(c);
-    // The game sounds service joins here with sounds, the pause tracker with its utilities.
+    BindSounds(c);
+    // The pause tracker joins here with its utilities.
     BindBattle(c);
     BindSettings(c);
 }

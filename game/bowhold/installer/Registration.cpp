@@ -12,12 +12,15 @@
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/coins/Registration.h"
 #include "game/bowhold/effects/Registration.h"
+#include "game/bowhold/hud/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
+#include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "game/levelbased/levels/Registration.h"
+#include "game/levelbased/windows/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
 #include "gameplay/talvo/player/Registration.h"
 #include "gameplay/talvo/statemachine/Registration.h"
@@ -50,6 +53,9 @@ void RegisterBattleComponents() {
     RegisterBattlefieldComponents();
     RegisterCameraComponents();
     RegisterShootingComponents();
+    RegisterHudComponents();
+    RegisterSoundComponents();
+    levelbased::RegisterLevelWindowComponents();
 }
 
 }  // namespace game::bowhold

@@ -4,6 +4,7 @@
 #include "framework/corvane/commands/BindSignalToCommand.h"
 #include "framework/corvane/commands/SignalWrapper.h"
 #include "framework/corvane/core/WaitFrameCommand.h"
+#include "framework/corvane/ui/WindowCommands.h"
 #include "framework/vexmoor/input/HotKeyDebug.h"
 #include "game/bowhold/battlefield/BattleCommands.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
@@ -14,7 +15,6 @@
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/levelbased/installer/BattleLevelCommands.h"
-#include "game/levelbased/installer/InterimLevelDriver.h"
 #include "game/levelbased/installer/LevelHotKeys.h"
 #include "game/levelbased/levels/AttemptProvider.h"
 #include "game/levelbased/levels/LevelBuilder.h"
@@ -29,6 +29,9 @@
 #include "game/levelbased/levels/TimeCounter.h"
 #include "game/levelbased/levels/TimeCounterController.h"
 #include "game/levelbased/levels/TrackingCommands.h"
+#include "game/levelbased/windows/GameWindow.h"
+#include "game/levelbased/windows/HomeWindow.h"
+#include "game/levelbased/windows/ResultWindows.h"
 
 namespace game::levelbased {
 
@@ -37,6 +40,8 @@ namespace {
 using corvane::commands::BindSignalToCommand;
 using corvane::commands::SignalWrapper;
 using corvane::core::WaitFrameCommand;
+using corvane::ui::CloseWindowCommand;
+using corvane::ui::WindowCreationWrapper;
 
 class LevelBasedInitializer : public corvane::core::Initializer<LevelBasedInitializer> {
 public:
@@ -66,7 +71,6 @@ void BindLevelModel(engine::Container& c) {
     c.Bind<ITimeCounter>().To<TimeCounter>().AsTransient();
     c.BindInterfacesAndSelfTo<TemplateAreaFactory>().AsSingle();
     // The revive controller joins here with the revive offer.
-    c.BindInterfacesAndSelfTo<InterimLevelDriver>().AsSingle();
 }
 
 void BindPreparation(engine::Container& c) {
@@ -74,8 +78,7 @@ void BindPreparation(engine::Container& c) {
         .To<bowhold::DisableInputCommand>()
         .To<PrepareCurrentLevelCommand>()
         .To<WaitFrameCommand>()
-        // The home window opens here; until then the driver goes on to the battle.
-        .To<InterimLeaveHomeCommand>();
+        .To<WindowCreationWrapper<HomeWindow>>();
     BindSignalToCommand<PrepareLevel>(c)
         .To<LoadLevelCommand>()
         .To<bowhold::PrepareLevelViewCommand>()
@@ -100,7 +103,7 @@ void BindBattle(engine::Container& c) {
     BindSignalToCommand<LevelStarted>(c)
         .To<TrackLevelStartingCommand>()
         .To<SignalWrapper<SendLevelStartedAnalytics>>()
-        // The game window opens here.
+        .To<WindowCreationWrapper<GameWindow>>()
         .To<bowhold::SwitchToPreviewCamera>()
         .To<WaitPreviewCommand>()
         .To<bowhold::SwitchToGameCamera>()
@@ -118,9 +121,8 @@ void BindEnding(engine::Container& c) {
         // The level's booster grants are given here.
         .To<WaitAfterLevelCompletingCommand>()
         .To<bowhold::DisableInputCommand>()
-        // The game window closes and the level-completed window opens here; until then the
-        // driver leaves the result.
-        .To<InterimLeaveCompletedLevelCommand>();
+        .To<CloseWindowCommand<GameWindow>>()
+        .To<WindowCreationWrapper<LevelCompletedWindow>>();
     BindSignalToCommand<LevelCompleted>(c).To<SignalWrapper<SwitchingToHome>>();
     BindSignalToCommand<ProcessFail>(c)
         // The revive offer stands here, and may cancel the failure.
@@ -132,14 +134,13 @@ void BindEnding(engine::Container& c) {
         .To<bowhold::AddBasicFailedLevelCoinsCommand>()
         .To<WaitAfterLevelFailingCommand>()
         .To<bowhold::DisableInputCommand>()
-        // The game window closes and the level-failed window opens here; until then the driver
-        // leaves the result.
-        .To<InterimLeaveFailedLevelCommand>();
+        .To<CloseWindowCommand<GameWindow>>()
+        .To<WindowCreationWrapper<LevelFailedWindow>>();
     BindSignalToCommand<LevelFailed>(c).To<SignalWrapper<SwitchingToHome>>();
-    // The game window closes here, after the end camera.
     BindSignalToCommand<ILevelEnding>(c)
         .To<bowhold::DisableInputCommand>()
-        .To<bowhold::SwitchToEndCamera>();
+        .To<bowhold::SwitchToEndCamera>()
+        .To<CloseWindowCommand<GameWindow>>();
     BindSignalToCommand<ILevelEnded>(c).To<bowhold::ShiftBackpackContentToWalletCommand>();
     BindSignalToCommand<LevelRestarting>(c)
         .To<WaitFrameCommand>()

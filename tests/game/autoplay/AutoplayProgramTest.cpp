@@ -10,17 +10,19 @@ namespace {
 
 // The real program, headless on the fast clock, with the bot at the pointer: it plays the
 // first level through aiming, volleys and the camera's return of the aim, wins it and says so
-// in the one line a level's end gets.
+// in the one line a level's end gets, with the coins the level paid into the wallet.
 TEST(AutoplayProgramTest, TheBotWinsTheFirstLevelAndLogsIt) {
     testsupport::TempFolder data;
     gametest::ProgramRun run = gametest::RunBowhold(
         "--headless --fast --autoplay --seed 3 --frames 7200 --data-dir " + data.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::regex line(
-        R"(autoplay: level 1 \(([^)]+)\) (won|lost) in [0-9]+\.[0-9] s, \+0 coins)");
+        R"(autoplay: level 1 \(([^)]+)\) (won|lost) in [0-9]+\.[0-9] s, \+([0-9]+) coins, wallet ([0-9]+))");
     std::smatch match;
     ASSERT_TRUE(std::regex_search(run.output, match, line)) << run.output;
     EXPECT_EQ(match[2].str(), "won") << match[0].str();
+    EXPECT_GT(std::stoi(match[3].str()), 0) << "a won level pays: " << match[0].str();
+    EXPECT_GE(std::stoi(match[4].str()), std::stoi(match[3].str())) << match[0].str();
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 }
 

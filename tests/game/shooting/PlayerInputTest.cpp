@@ -20,8 +20,10 @@ using vexmoor::input::Drag;
 class StillPointer : public vexmoor::input::IInputProvider {
 public:
     engine::Vec2 PointerPosition() const override { return {0, 0}; }
-    void Enable() override {}
-    void Disable() override {}
+    void Enable() override { enabled = true; }
+    void Disable() override { enabled = false; }
+    bool IsEnabled() const override { return enabled; }
+    bool enabled = true;
 };
 
 /// The player's input over a real joystick (size 100, threshold 10) fed by drag events that

@@ -9,8 +9,10 @@ namespace inputtest {
 class FakeInputProvider : public vexmoor::input::IInputProvider {
 public:
     engine::Vec2 PointerPosition() const override { return {0, 0}; }
-    void Enable() override {}
-    void Disable() override {}
+    void Enable() override { enabled = true; }
+    void Disable() override { enabled = false; }
+    bool IsEnabled() const override { return enabled; }
+    bool enabled = true;
 
     /// A drag: its start, its moves and its end where it last moved.
     void Start(const engine::Vec2& start) {

@@ -195,11 +195,14 @@ TEST_F(InputProviderTest, DisableForgetsThePressSoNoPhantomDragFollowsEnable) {
     PressAt({100, 100});
     MoveTo({130, 100});
     ASSERT_EQ(journal.Take(), (Lines{"dragStart 100,100", "move 130,100"}));
+    EXPECT_TRUE(provider->IsEnabled()) << "on from start-up";
 
     provider->Disable();
+    EXPECT_FALSE(provider->IsEnabled());
     MoveTo({160, 100});
     EXPECT_EQ(journal.Take(), Lines{}) << "a disabled provider fires nothing";
     provider->Enable();
+    EXPECT_TRUE(provider->IsEnabled());
     journal.Take();
     drags.clear();
     MoveTo({190, 100});

@@ -1,0 +1,34 @@
+#include "game/levelbased/windows/ChooseBoosterWindow.h"
+
+#include "engine/di/SignalBus.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/levelbased/levels/LevelSignals.h"
+
+namespace game::levelbased {
+
+void ChooseBoosterWindow::Awake() {
+    if (engine::Button* button = chooseButton.Get())
+        choose_ = button->onClick.Subscribe([this] { Close(); });
+    if (engine::Text* label = boostersAmount.Get())
+        amountFormat_ = label->GetText();
+}
+
+void ChooseBoosterWindow::Start() {
+    UpdateView();
+}
+
+void ChooseBoosterWindow::UpdateView() {
+    engine::Text* label = boostersAmount.Get();
+    if (label == nullptr || selection_ == nullptr)
+        return;
+    label->SetText(
+        engine::Format(amountFormat_, selection_->SelectedCount(), selection_->AmountToSelect()));
+}
+
+void ChooseBoosterWindow::BeforeClosing() {
+    signalBus_->Fire(LevelStarted{});
+}
+
+}  // namespace game::levelbased
