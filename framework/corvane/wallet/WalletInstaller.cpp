@@ -3,7 +3,9 @@
 #include "engine/di/SignalBus.h"
 #include "framework/corvane/currencies/MoneyExt.h"
 #include "framework/corvane/saves/SaveRecordFields.h"
+#include "framework/corvane/ui/Icons.h"
 #include "framework/corvane/wallet/Backpack.h"
+#include "framework/corvane/wallet/WalletIcons.h"
 
 namespace corvane::wallet {
 
@@ -46,6 +48,7 @@ void WalletInstaller::InstallBindings() {
     c.Bind<IAccountFactory>().To<AccountFactory>().AsSingle();
     c.Bind<currencies::MoneyFactory>().FromInstance(MakePublishedFactory());
     c.Resolve<engine::SignalBus>()->DeclareSignal<TransactionCompleted>();
+    ui::Icons::Register<WalletIcons>();
 }
 
 }  // namespace corvane::wallet

@@ -11,7 +11,8 @@
 namespace game::bowhold {
 
 void LevelCoinsIndicator::Start() {
-    format_ = coinsText->GetText();
+    if (engine::Text* label = coinsText.Get())
+        format_ = label->GetText();
     Show(coinsProvider_->GetLevelCoins());
 }
 

@@ -32,8 +32,6 @@ public:
     /// Throws `LabelFormatError` for a malformed format; the label then keeps its text.
     void Start() override;
 
-    const std::string& Format() const { return format_; }
-
     template <typename F>
     static void Describe(F& f) {
         f.Field("coinsText", &LevelCoinsIndicator::coinsText, engine::Required{});
@@ -41,7 +39,6 @@ public:
 
 protected:
     void Show(int32_t coins);
-    ILevelCoinsProvider& CoinsProvider() const { return *coinsProvider_; }
 
 private:
     std::shared_ptr<ILevelCoinsProvider> coinsProvider_;

@@ -97,7 +97,7 @@ TEST_F(CoinRewardsTest, RewardingWithoutACurrentLevelFailsAndBooksNothing) {
     };
     auto command = std::make_shared<AddBasicCompletedLevelCoinsCommand>(
         backpack, std::make_shared<NoLevel>(), config, factory);
-    EXPECT_THROW(command->Execute(), std::runtime_error);
+    EXPECT_THROW(static_cast<void>(command->Execute()), std::runtime_error);
     EXPECT_TRUE(updates.empty());
 }
 
