@@ -6,8 +6,10 @@
 
 #include "TempFolder.h"
 #include "app/GameHost.h"
+#include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/LevelWindows.h"
 
 namespace gametest {
 
@@ -29,14 +31,27 @@ protected:
 
     /// Shuts the program down as quitting does and starts it again on the same data folder.
     void Reboot() {
+        pressing_.Reset();
         host_.reset();
         host_ = std::make_unique<app::GameHost>(options_);
+    }
+
+    /// From now on a player presses on through the level windows (`LevelWindowsPresser`),
+    /// before every frame.
+    void PressThroughLevelWindows() {
+        pressing_ = host_->Engine().beforeFrame.Subscribe([this] {
+            engine::Container* c = host_->AppContainer();
+            if (c != nullptr && c->IsBuilt())
+                presser_.Step(*c->Resolve<corvane::ui::UiBuilder>());
+        });
     }
 
     engine::ScopedLogCapture log_;
     testsupport::TempFolder folder_;
     app::HostOptions options_;
     std::unique_ptr<app::GameHost> host_;
+    LevelWindowsPresser presser_;
+    engine::Subscription pressing_;
 };
 
 }  // namespace gametest

@@ -27,6 +27,8 @@ using game::bowhold::CameraType;
 /// The real program, its views followed frame by frame.
 class CamerasInPlayTest : public gametest::ProgramTest {
 protected:
+    CamerasInPlayTest() { PressThroughLevelWindows(); }
+
     game::bowhold::GameCamerasController* Controller() {
         engine::Container* c = host_->AppContainer();
         if (c == nullptr || !c->IsBuilt())

@@ -81,7 +81,8 @@ TEST_F(UiInGameTest, AnInfoPopUpOpensInTheGameSceneAndGoesByItself) {
     EXPECT_EQ(popUp.text->GetText(), "Welcome to the castle");
     EXPECT_TRUE(builder->IsAnyWindowsOpened());
     EXPECT_TRUE(host_->RunUntil([&] { return !handle.IsAlive(); }, 4 * 60));
-    EXPECT_FALSE(builder->IsAnyWindowsOpened());
+    EXPECT_EQ(builder->FindWindow<corvane::ui::InfoPopUp>(), nullptr)
+        << "gone from the open windows (the home window stays)";
 }
 
 }  // namespace

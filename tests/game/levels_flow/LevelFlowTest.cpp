@@ -20,6 +20,7 @@
 #include "framework/vexmoor/input/HotKeyDebug.h"
 #include "framework/vexmoor/input/IInputProvider.h"
 #include "framework/vexmoor/input/InputProvider.h"
+#include "game/LevelWindows.h"
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
@@ -53,7 +54,8 @@ struct Seen {
 };
 
 /// One start of the real program on the manual clock in `folder`, with every level signal
-/// followed from the moment the application container is built.
+/// followed from the moment the application container is built, and a player who presses on
+/// through the level windows.
 class Program {
 public:
     explicit Program(const std::filesystem::path& folder) {
@@ -67,6 +69,8 @@ public:
 
     app::GameHost& Host() { return *host_; }
     const Seen& Signals() const { return seen_; }
+    /// The level windows' buttons pressed so far, in order.
+    const std::vector<std::string>& Clicks() const { return presser_.clicks; }
     template <typename T>
     std::shared_ptr<T> Get() {
         return host_->AppContainer()->Resolve<T>();
@@ -83,8 +87,13 @@ public:
 private:
     void Follow() {
         engine::Container* c = host_->AppContainer();
-        if (bus_ || c == nullptr || !c->IsBuilt())
+        if (c == nullptr || !c->IsBuilt())
             return;
+        if (builder_)
+            presser_.Step(*builder_);
+        if (bus_)
+            return;
+        builder_ = c->Resolve<corvane::ui::UiBuilder>();
         bus_ = c->Resolve<engine::SignalBus>();
         Count<SwitchingToHome>(seen_.home);
         Count<SwitchingToGame>(seen_.game);
@@ -103,8 +112,10 @@ private:
     std::unique_ptr<app::GameHost> host_;
     engine::Subscription hook_;
     std::shared_ptr<engine::SignalBus> bus_;
+    std::shared_ptr<corvane::ui::UiBuilder> builder_;
     std::vector<engine::Subscription> subscriptions_;
     Seen seen_;
+    gametest::LevelWindowsPresser presser_;
 };
 
 class LevelFlowTest : public ::testing::Test {
@@ -170,7 +181,6 @@ TEST_F(LevelFlowTest, EnemiesMarchOnTheCastleItsFallFailsTheLevelAndTheSameLevel
     ASSERT_TRUE(program.StartBattle());
     const Seen& seen = program.Signals();
     std::shared_ptr<Level> first = seen.prepared.at(0);
-    const std::string line = "level 1 (" + first->Config->LevelId + ") failed";
     game::bowhold::LevelView* view = program.Get<game::bowhold::ILevelViewProvider>()->Level();
     ASSERT_NE(view, nullptr);
     game::bowhold::CastleDefence* defence = view->Castle()->Defence.Get();
@@ -178,7 +188,9 @@ TEST_F(LevelFlowTest, EnemiesMarchOnTheCastleItsFallFailsTheLevelAndTheSameLevel
         << "the enemies' blows bring the castle down";
     EXPECT_EQ(seen.failed, 0) << "the failure waits for its sequence";
     ASSERT_TRUE(program.RunUntil([&] { return seen.started == 2; }, 30));
-    EXPECT_TRUE(log_.Sink().Contains(engine::LogLevel::Info, line));
+    EXPECT_EQ(program.Clicks(),
+              (std::vector<std::string>{"PlayButton", "RestartButton", "PlayButton"}))
+        << "home, the failed level's window, home again";
     EXPECT_EQ(first->CompletionData.IsLevelCompleted, false);
     EXPECT_EQ(first->CompletionData.LevelEndCondition, "Player was killed");
     EXPECT_EQ((std::vector<int>{seen.failed, seen.completed, seen.home}),
@@ -208,9 +220,8 @@ TEST_F(LevelFlowTest, CompletingMovesToTheNextLevelBeforeTheWaitSavesItAndAResta
 
         ASSERT_TRUE(program.RunUntil([&] { return seen.started == 2; }, 30));
         EXPECT_EQ(seen.completed, 1);
-        EXPECT_TRUE(log_.Sink().Contains(
-            engine::LogLevel::Info,
-            "level 1 (" + seen.prepared.at(0)->Config->LevelId + ") completed"));
+        EXPECT_EQ(program.Clicks(),
+                  (std::vector<std::string>{"PlayButton", "NextButton", "PlayButton"}));
         ASSERT_EQ(seen.prepared.size(), 2u);
         EXPECT_EQ(seen.prepared[1]->LevelNumber, 2);
         EXPECT_EQ(program.Get<IAttemptProvider>()->CurrentAttempt(), 1) << "a new level";

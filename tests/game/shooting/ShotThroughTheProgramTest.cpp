@@ -40,6 +40,7 @@ class ShotThroughTheProgramTest : public gametest::ProgramTest {
 protected:
     ShotThroughTheProgramTest() {
         hook_ = host_->Engine().beforeFrame.Subscribe([this] { Follow(); });
+        PressThroughLevelWindows();
     }
 
     template <typename T>
