@@ -32,7 +32,7 @@ TEST_F(DamageViewFallingTest, ChoosesSeventyOfTheUpperCandidatesHighestFirstAndL
     const std::vector<SectionPart*> queue = Queue();
     ASSERT_EQ(queue.size(), 70u);
     EXPECT_TRUE(std::is_sorted(queue.begin(), queue.end(),
-                               [this](auto* a, auto* b) { return Height(*a) > Height(*b); }));
+                               [](auto* a, auto* b) { return Height(*a) > Height(*b); }));
     // Only each section's upper 80 % may fall before the end: its lowest 12 and 13 stay.
     const std::set<SectionPart*> chosen(queue.begin(), queue.end());
     for (size_t s = 0; s < sectionParts.size(); ++s) {
@@ -88,6 +88,19 @@ TEST_F(DamageViewFallingTest, PartsFallInProportionToTheHealthLostHighestFirst) 
             EXPECT_EQ(Thrown(*queue[size_t(i)]), i < thrown) << "the queue's part " << i;
         EXPECT_FLOAT_EQ(view->CurrentPercent(), float(thrown) / 70.0f);
     }
+}
+
+TEST_F(DamageViewFallingTest, ASecondSetUpLeavesTheThrownPartsOut) {
+    Hit(10.0f);
+    ASSERT_EQ(ThrownCount(), 7);
+    view->SetUp();
+    EXPECT_EQ(view->SectionPartsQueue().size() + view->FinalParts().size(), 125u - 7u);
+    for (const auto* queue : {&view->SectionPartsQueue(), &view->FinalParts()}) {
+        for (const auto& part : *queue)
+            EXPECT_FALSE(Thrown(*part));
+    }
+    Hit(10.0f);
+    EXPECT_EQ(ThrownCount(), 7 + view->TotalPartsAmount() * 2 / 10) << "counted afresh";
 }
 
 TEST_F(DamageViewFallingTest, AThrownPartCollidesFliesUpAndShrinksAwayThenIsDeactivated) {
