@@ -13,6 +13,7 @@
 #include "framework/corvane/currencies/MoneyFactory.h"
 #include "framework/corvane/wallet/Backpack.h"
 #include "framework/corvane/wallet/Wallet.h"
+#include "game/LevelWindows.h"
 #include "game/bowhold/battlefield/BattleSignals.h"
 #include "game/bowhold/coins/ILevelCoinsProvider.h"
 #include "game/bowhold/installer/Coin.h"
@@ -26,7 +27,8 @@ namespace {
 
 using namespace game::levelbased;
 
-/// The real program on the manual clock, in a battle of its first level, its coins at hand.
+/// The real program on the manual clock, in a battle of its first level, its coins at hand; a
+/// player presses on through the level windows.
 class CoinFlowTest : public ::testing::Test {
 protected:
     CoinFlowTest() {
@@ -67,7 +69,10 @@ protected:
 private:
     void Follow() {
         engine::Container* c = host_->AppContainer();
-        if (preview_.IsActive() || c == nullptr || !c->IsBuilt())
+        if (c == nullptr || !c->IsBuilt())
+            return;
+        presser_.Step(*c->Resolve<corvane::ui::UiBuilder>());
+        if (preview_.IsActive())
             return;
         preview_ = c->Resolve<engine::SignalBus>()->Subscribe<game::bowhold::PreviewEnded>(
             [this](const game::bowhold::PreviewEnded&) { ++battles_; });
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<app::GameHost> host_;
     engine::Subscription hook_;
     engine::Subscription preview_;
+    gametest::LevelWindowsPresser presser_;
     int battles_ = 0;
 };
 
