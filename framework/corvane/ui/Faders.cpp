@@ -57,8 +57,9 @@ void SlideFader::Settle() {
 engine::TweenHandle SlideFader::SlideTo(float coordinate) {
     engine::Transform& t = GetTransform();
     sliding_ = true;
-    return axis_ == 0 ? engine::Tweens::MoveLocalX(t, coordinate, duration)
-                      : engine::Tweens::MoveLocalY(t, coordinate, duration);
+    engine::TweenHandle slide = axis_ == 0 ? engine::Tweens::MoveLocalX(t, coordinate, duration)
+                                           : engine::Tweens::MoveLocalY(t, coordinate, duration);
+    return slide.SetUnscaledTime();
 }
 
 void SlideFader::FadeIn(std::function<void()> onFinished) {
@@ -111,11 +112,12 @@ void BumpCrossFader::FadeIn(std::function<void()> onFinished) {
     engine::Transform& t = GetTransform();
     t.SetLocalScale(fullScale_ * scale);
     scaling_ = engine::Tweens::Scale(t, fullScale_, time)
+                   .SetUnscaledTime()
                    .SetEase(engine::Ease::OutBack)
                    .OnComplete(FaderGuarded(*this, std::move(onFinished)));
     if (engine::CanvasGroup* group = cg.Get()) {
         group->SetOpacity(0.0f);
-        fading_ = engine::Tweens::Fade(*group, 1.0f, 0.1f);
+        fading_ = engine::Tweens::Fade(*group, 1.0f, 0.1f).SetUnscaledTime();
     }
 }
 
@@ -125,9 +127,10 @@ void BumpCrossFader::FadeOut(std::function<void()> onFinished) {
     KillTweens();
     constexpr float kOutSeconds = 0.15f;
     scaling_ = engine::Tweens::Scale(GetTransform(), fullScale_ * 0.9f, kOutSeconds)
+                   .SetUnscaledTime()
                    .OnComplete(FaderGuarded(*this, std::move(onFinished)));
     if (engine::CanvasGroup* group = cg.Get())
-        fading_ = engine::Tweens::Fade(*group, 0.0f, kOutSeconds);
+        fading_ = engine::Tweens::Fade(*group, 0.0f, kOutSeconds).SetUnscaledTime();
 }
 
 void CloudsTransition::Show() {
@@ -168,7 +171,8 @@ void CloudsFader::Cover(std::function<void()> afterDuration) {
             cover->Hide();
     };
     wait_ = engine::Tweens::DelayedCall(duration, FaderGuarded(*this, std::move(uncover)))
-                .SetTarget(*this);
+                .SetTarget(*this)
+                .SetUnscaledTime();
 }
 
 void CloudsFader::FadeIn(std::function<void()> onFinished) {

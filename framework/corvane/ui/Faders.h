@@ -16,7 +16,8 @@ class CanvasGroup;
 namespace corvane::ui {
 
 /// How a window appears and goes. `onFinished` runs when the fade has ended; it never runs
-/// once the fader's object is destroyed (a fade cut short by destruction just stops).
+/// once the fader's object is destroyed (a fade cut short by destruction just stops). Fades run
+/// on real time, so windows open and close while the game is paused.
 class UiFader : public engine::Component {
 public:
     virtual void FadeIn(std::function<void()> onFinished) = 0;

@@ -14,10 +14,13 @@ void InfoPopUp::Prepare() {
     shown_ = wanted;
     if (engine::Text* label = text.Get())
         label->SetText(shown_);
-    expiry_ = engine::Tweens::DelayedCall(lifetime, [self = engine::Handle<InfoPopUp>(this)] {
-                  if (InfoPopUp* popUp = self.Get())
-                      popUp->Close();
-              }).SetTarget(*this);
+    expiry_ = engine::Tweens::DelayedCall(lifetime,
+                                          [self = engine::Handle<InfoPopUp>(this)] {
+                                              if (InfoPopUp* popUp = self.Get())
+                                                  popUp->Close();
+                                          })
+                  .SetTarget(*this)
+                  .SetUnscaledTime();
 }
 
 bool InfoPopUp::ShowsSameTextElsewhere(const std::string& wanted) const {

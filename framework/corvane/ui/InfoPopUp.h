@@ -23,7 +23,7 @@ struct InfoPopUpOptions : IWindowOptions {
 class InfoPopUp : public TypedWindow<InfoPopUpOptions> {
 public:
     engine::Handle<engine::Text> text;
-    /// Seconds on screen. Default 3.
+    /// Seconds of real time on screen. Default 3.
     float lifetime = 3.0f;
 
     bool IsPopup() const override { return true; }

@@ -65,9 +65,19 @@ engine::Transform* UiBuilder::ParentFor(const UiRoot& root, const Window& window
 
 void UiBuilder::Open(Window& window, const UiRoot& root, std::shared_ptr<IWindowOptions> options,
                      bool withBackground) {
-    if (withBackground || window.ShowBack())
-        AddBackground(window, root);
-    window.Open(std::move(options));
+    engine::Handle<UiBackground> background;
+    try {
+        if (withBackground || window.ShowBack())
+            background = &AddBackground(window, root);
+        window.Open(std::move(options));
+    } catch (...) {
+        // A window that failed to open stays neither on screen nor behind it.
+        engine::World& world = window.GetGameObject().GetWorld();
+        if (UiBackground* back = background.Get())
+            world.Destroy(&back->GetGameObject());
+        world.Destroy(&window.GetGameObject());
+        throw;
+    }
     // Subscribed after showing, as the window only joins the list now; a window that closed
     // while being shown (an instant fade) is not listed.
     if (window.IsClosing() || window.IsDestroying())
@@ -76,7 +86,7 @@ void UiBuilder::Open(Window& window, const UiRoot& root, std::shared_ptr<IWindow
     currentWindows_.push_back({engine::Handle<Window>(&window), std::move(closing)});
 }
 
-void UiBuilder::AddBackground(Window& window, const UiRoot& root) {
+UiBackground& UiBuilder::AddBackground(Window& window, const UiRoot& root) {
     engine::Transform& parent = *window.GetTransform().GetParent();
     UiBackground& background = root.SpawnBackground(parent);
     // Directly behind the window: its old place, which moves the window one up.
@@ -90,6 +100,7 @@ void UiBuilder::AddBackground(Window& window, const UiRoot& root) {
     if (window.TransparentBack())
         background.MakeTransparent();
     background.FollowWindow(window);
+    return background;
 }
 
 void UiBuilder::Forget(const Window& window) {

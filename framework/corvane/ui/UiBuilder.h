@@ -23,6 +23,7 @@ class Transform;
 namespace corvane::ui {
 
 class InfoPopUp;
+class UiBackground;
 
 /// Opening a window failed: no root of the wanted type, or no template for the class.
 class UiError : public std::runtime_error {
@@ -99,7 +100,7 @@ private:
     static engine::Transform* ParentFor(const UiRoot& root, const Window& window);
     void Open(Window& window, const UiRoot& root, std::shared_ptr<IWindowOptions> options,
               bool withBackground);
-    void AddBackground(Window& window, const UiRoot& root);
+    UiBackground& AddBackground(Window& window, const UiRoot& root);
     void Forget(const Window& window);
 
     core::InjectingTemplateFactory factory_;

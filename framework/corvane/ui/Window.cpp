@@ -11,6 +11,10 @@
 namespace corvane::ui {
 
 void Window::Show() {
+    // A closing window is on its way out: showing or hiding it would cut its fade-out short
+    // and leave it on screen, forgotten by the builder and unable to close.
+    if (closing_)
+        return;
     if (!GetGameObject().ActiveSelf())
         GetGameObject().SetActive(true);
     Opening.Invoke();
@@ -53,6 +57,8 @@ void Window::FinishClosing() {
 }
 
 void Window::Hide() {
+    if (closing_)
+        return;
     isHidden_ = true;
     Fader().FadeOut([self = engine::Handle<Window>(this)] {
         if (Window* window = self.Get())

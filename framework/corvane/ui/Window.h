@@ -46,6 +46,7 @@ public:
     /// Called once the fade-in has finished, after `Opened`.
     virtual void OnWindowOpened() {}
     /// Fades out and deactivates the object; the window stays open (in the builder's list).
+    /// A closing window ignores it.
     virtual void Hide();
     /// Called by `Close` before `Closing` is raised.
     virtual void BeforeClosing() {}
@@ -58,7 +59,8 @@ public:
 
     bool ShowBack() const { return showBackground; }
     /// Activates the object, raises `Opening` and fades in; when the fade-in ends the window
-    /// is no longer hidden, raises `Opened` and calls `OnWindowOpened`.
+    /// is no longer hidden, raises `Opened` and calls `OnWindowOpened`. A closing window ignores
+    /// it.
     void Show();
     /// Runs once: a static, destroyed or already closing window ignores it. Calls
     /// `BeforeClosing`, raises `Closing`, fades out, then raises `Closed` and destroys the object.

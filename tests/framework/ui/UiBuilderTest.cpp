@@ -196,6 +196,17 @@ TEST_F(UiBuilderTest, ErrorsNameWhatIsMissingAndLeaveNothingBehind) {
     EXPECT_NO_THROW(builder->CreateWindow<PlainWindow>(UiRootType::Local));
 }
 
+TEST_F(UiBuilderTest, AWindowThatFailsToOpenLeavesNothingBehind) {
+    WriteWindow("OptionsWindow", R"({"failPrepare": true, "showBackground": true})");
+    EXPECT_THROW(builder->CreateWindow<OptionsWindow>(UiRootType::Local), std::runtime_error);
+    WriteResource("UI/Background", R"({"name": "Background", "components": [{"type": "Image"}]})");
+    WriteWindow("PlainWindow", R"({"showBackground": true})");
+    EXPECT_THROW(builder->CreateWindow<PlainWindow>(UiRootType::Local), engine::ResourceError);
+    Frame();
+    EXPECT_TRUE(ChildrenOf("Windows").empty());
+    EXPECT_TRUE(builder->CurrentWindows().empty());
+}
+
 TEST_F(UiBuilderTest, TheGlobalRootIsFoundByItsType) {
     MakeRoot(UiRootType::Global).GetGameObject().SetName("GlobalRoot");
     WriteWindow("PlainWindow");

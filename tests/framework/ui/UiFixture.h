@@ -49,6 +49,8 @@ public:
     bool isPopup = false;
     /// Closes itself again from `BeforeClosing` (a handler that reacts to its own closing).
     bool closeAgainWhileClosing = false;
+    /// A typed window's `Prepare` throws.
+    bool failPrepare = false;
     std::shared_ptr<WindowService> service;
     /// Shared, so a test can read it after the window is gone.
     std::shared_ptr<WindowJournal> journal = std::make_shared<WindowJournal>();
@@ -74,6 +76,7 @@ public:
         f.Field("isStatic", &Self::isStatic);
         f.Field("isPopup", &Self::isPopup);
         f.Field("closeAgainWhileClosing", &Self::closeAgainWhileClosing);
+        f.Field("failPrepare", &Self::failPrepare);
     }
 };
 
@@ -95,6 +98,8 @@ protected:
     void Prepare() override {
         ++journal->prepared;
         shownBeforePrepare = GetGameObject().ActiveSelf();
+        if (failPrepare)
+            throw std::runtime_error("no level data");
     }
 };
 

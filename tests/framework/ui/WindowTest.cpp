@@ -106,6 +106,52 @@ TEST_F(WindowTest, CloseRunsOnceHoweverOftenItIsCalled) {
     }
 }
 
+// Showing or hiding a window during its fade-out would cut the fade short: the window would
+// stay on screen, forgotten by the builder and unable to close again.
+TEST_F(WindowTest, AClosingWindowCannotBeBroughtBack) {
+    struct Case {
+        const char* name;
+        void (*act)(PlainWindow&);
+    };
+    const Case cases[] = {
+        {"shown again", [](PlainWindow& w) { w.Show(); }},
+        {"hidden", [](PlainWindow& w) { w.Hide(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        corvane::ui::UiBuilder::ClearTemplateCache();
+        WriteWindow("PlainWindow", "{}", kSlowFader);
+        PlainWindow& window = builder->CreateWindow<PlainWindow>(UiRootType::Local);
+        Frames(15);
+        EventCounts counts(window);
+        engine::Handle<PlainWindow> handle(&window);
+        window.Close();
+        Frames(3);
+        c.act(window);
+        Frames(15);
+        EXPECT_EQ(counts.opening, 0);
+        EXPECT_EQ(counts.closed, 1);
+        EXPECT_FALSE(handle.IsAlive());
+    }
+}
+
+TEST_F(WindowTest, WindowsOpenAndCloseWhileTheGameIsPaused) {
+    const char* faders[] = {kSlowFader, R"({"type": "BumpCrossFader"},)"};
+    engine.GetTime().timeScale = 0.0f;
+    for (const char* fader : faders) {
+        SCOPED_TRACE(fader);
+        corvane::ui::UiBuilder::ClearTemplateCache();
+        WriteWindow("PlainWindow", "{}", fader);
+        PlainWindow& window = builder->CreateWindow<PlainWindow>(UiRootType::Local);
+        EventCounts counts(window);
+        Frames(15);
+        EXPECT_EQ(window.journal->opened, 1);
+        window.Close();
+        Frames(15);
+        EXPECT_EQ(counts.closed, 1);
+    }
+}
+
 TEST_F(WindowTest, AStaticWindowIgnoresClose) {
     WriteWindow("PlainWindow", R"({"isStatic": true})");
     PlainWindow& window = builder->CreateWindow<PlainWindow>(UiRootType::Local);
