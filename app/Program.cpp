@@ -18,6 +18,7 @@
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/installer/BowholdInstaller.h"
 #include "game/bowhold/installer/Registration.h"
+#include "game/bowhold/menus/MenusInstaller.h"
 #include "game/configs/Registration.h"
 #include "game/flow/GameFlowInstaller.h"
 #include "game/levelbased/installer/LevelBasedInstaller.h"
@@ -41,6 +42,7 @@ void RegisterProgram() {
     game::configs::RegisterGameConfigs();
     game::bowhold::RegisterCastleSaveRecords();
     corvane::wallet::RegisterWalletSaveRecord();
+    game::bowhold::RegisterMenuComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
@@ -53,6 +55,7 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::BowholdInstaller>();
+    modules.RegisterAutoInstalled<game::bowhold::MenusInstaller>();
 }
 
 }  // namespace app

@@ -38,7 +38,7 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
         "<color=green>Active modules ordered by priority: Corvane.Core, Corvane.Configs, "
         "Corvane.Saves, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, Game.Flow, "
         "Game.LevelBased, "
-        "Game.Bowhold</color>"));
+        "Game.Bowhold, Game.Menus</color>"));
 
     auto awaiter = host_->AppContainer()->Resolve<game::flow::GameStartedAwaiter>();
     EXPECT_TRUE(awaiter->GameStarted());

@@ -17,6 +17,9 @@ void GameSounds::Initialize() {
     sounds_->SetMasterVolume(settings_->masterMusicVolume, settings_->masterSoundsVolume);
     sounds_->ApplySettings(settings_->MusicEnabled(), settings_->SoundsEnabled());
     vibrations_->ApplySettings(settings_->VibrationsEnabled());
+    // Loaded now, so a clip path that names nothing fails at start.
+    (void)Clip(settings_->music.clip);
+    (void)Clip(settings_->tap.clip);
 }
 
 std::shared_ptr<engine::AudioClip> GameSounds::Clip(const std::string& path) {

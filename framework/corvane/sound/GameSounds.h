@@ -26,8 +26,9 @@ public:
     void Inject(std::shared_ptr<ISounds> sounds, std::shared_ptr<IVibrations> vibrations,
                 std::shared_ptr<SoundSettings> settings);
 
-    /// Master volumes, then the stored sound, music and vibration settings. Throws
-    /// `StoredValueError` for a stored setting that cannot be read.
+    /// Master volumes, then the stored sound, music and vibration settings; the theme and tap
+    /// clips are loaded. Throws `StoredValueError` for a stored setting that cannot be read,
+    /// `engine::AudioError` for a clip that is not found.
     void Initialize() override;
 
     /// Plays `overrideSound` when it names a clip, else the settings' tap, then the tap haptic.

@@ -7,6 +7,7 @@
 #include "framework/corvane/ui/WindowCommands.h"
 #include "framework/vexmoor/input/HotKeyDebug.h"
 #include "game/bowhold/battlefield/BattleCommands.h"
+#include "game/bowhold/battlefield/DestroyCastleAnimationCommand.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/cameras/CameraCommands.h"
 #include "game/bowhold/cameras/CastleSectionsObserver.h"
@@ -130,7 +131,7 @@ void BindEnding(engine::Container& c) {
     BindSignalToCommand<LevelFailing>(c)
         .To<TrackLevelFailingCommand>()
         .To<SignalWrapper<SendLevelFailedAnalytics>>()
-        // The castle's destruction comes here.
+        .To<bowhold::DestroyCastleAnimationCommand>()
         .To<bowhold::AddBasicFailedLevelCoinsCommand>()
         .To<WaitAfterLevelFailingCommand>()
         .To<bowhold::DisableInputCommand>()

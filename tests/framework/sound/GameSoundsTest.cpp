@@ -103,6 +103,11 @@ TEST_F(GameSoundsTest, AnEmptyClipPlaysNothingAndAMissingOneFailsByName) {
         EXPECT_NE(std::string(e.what()).find("Sounds/NoSuchClip"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(OneShots().empty());
+
+    // A settings asset naming a clip that is not there fails the start, not the first tap.
+    corvane::sound::SoundSettings broken = soundtest::QuietSettings();
+    broken.tap.clip = "Sounds/NoSuchTap";
+    EXPECT_THROW(Start(broken), engine::AudioError);
 }
 
 TEST_F(GameSoundsTest, PitchesStayInTheirRangeWithoutDrawingFromTheEngineGenerator) {

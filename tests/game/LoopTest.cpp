@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ProgramTest.h"
+#include "RunProgram.h"
+#include "app/AutoplayWiring.h"
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/corvane/ui/UiBuilder.h"
+#include "framework/corvane/wallet/Wallet.h"
+#include "framework/vexmoor/input/IInputProvider.h"
+#include "game/bowhold/autoplay/Autoplay.h"
+#include "game/bowhold/autoplay/UiClicker.h"
+#include "game/bowhold/installer/Coin.h"
+#include "game/bowhold/menus/PauseWindow.h"
+#include "game/levelbased/levels/ILevelProviders.h"
+#include "game/levelbased/levels/ITimeCounter.h"
+#include "game/levelbased/windows/HomeWindow.h"
+#include "game/levelbased/windows/ResultWindows.h"
+
+namespace {
+
+using game::bowhold::autoplay::FindClickPoint;
+using game::bowhold::autoplay::UiClicker;
+
+/// The real program driven only through its screens: clicks on the windows' buttons (pressed
+/// and released through the input system), Esc on the keyboard, and the bot in the battle.
+class LoopTest : public gametest::ProgramTest {
+protected:
+    engine::Container& App() { return *host_->AppContainer(); }
+    template <typename T>
+    std::shared_ptr<T> Get() {
+        return App().Resolve<T>();
+    }
+    template <typename W>
+    W* OpenWindow() {
+        engine::Container* container = host_->AppContainer();
+        if (container == nullptr || !container->IsBuilt())
+            return nullptr;
+        return container->Resolve<corvane::ui::UiBuilder>()->FindWindow<W>();
+    }
+    /// Frames until the control `name` can be clicked (its window is on the screen).
+    bool WaitForButton(const std::string& name, int maxFrames = 3000) {
+        return host_->RunUntil([&] { return FindClickPoint(host_->Ui(), name).has_value(); },
+                               maxFrames);
+    }
+    /// Clicks `name` as a person would, a moment after it shows.
+    bool Click(const std::string& name, int maxFrames = 3000) {
+        UiClicker clicker(host_->Input(), host_->Ui(), {name});
+        bool clicked = false;
+        host_->RunUntil(
+            [&] {
+                clicked = clicked || clicker.Update() == name;
+                return clicked;
+            },
+            maxFrames);
+        host_->Step(1.0 / 60.0);
+        return clicked;
+    }
+    void PressEscape() {
+        host_->Input().InjectKey(engine::Key::Escape, true);
+        host_->Step(1.0 / 60.0);
+        host_->Input().InjectKey(engine::Key::Escape, false);
+        host_->Step(1.0 / 60.0);
+    }
+    /// The bot joins the running program and is stepped before every frame.
+    game::bowhold::autoplay::Autoplay& StartBot() {
+        bot_ = app::MakeAutoplay(App(), host_->Input(), &host_->Ui(), {});
+        botFrames_ = host_->Engine().beforeFrame.Subscribe([this] { bot_->Update(); });
+        return *bot_;
+    }
+    void StopBot() {
+        botFrames_.Reset();
+        bot_.reset();
+    }
+    int LevelNumber() { return Get<game::levelbased::ILevelProvider>()->CurrentLevelNumber(); }
+    int Attempt() { return Get<game::levelbased::IAttemptProvider>()->CurrentAttempt(); }
+    double Coins() { return Get<corvane::wallet::IWallet>()->GetAmountOf(game::bowhold::Coin{}); }
+    /// Boots to the home window.
+    bool Home() { return WaitForButton("PlayButton", 1200); }
+
+    std::unique_ptr<game::bowhold::autoplay::Autoplay> bot_;
+    engine::Subscription botFrames_;
+};
+
+// boot → home → Play → the bot wins → Next → home on level 2 → Esc, Quit → boot again: the
+// level and the coins were kept; then a level lost (nobody shoots) keeps its number and counts
+// the attempt.
+TEST_F(LoopTest, TheLoopThroughTheScreensKeepsProgressAcrossAQuitAndALossCountsAnAttempt) {
+    ASSERT_TRUE(Home());
+    EXPECT_EQ(LevelNumber(), 1);
+    const double coinsAtStart = Coins();
+
+    game::bowhold::autoplay::Autoplay& bot = StartBot();
+    ASSERT_TRUE(host_->RunUntil(
+        [&] { return OpenWindow<game::levelbased::LevelCompletedWindow>() != nullptr; }, 20000))
+        << "the bot won no level";
+    ASSERT_TRUE(host_->RunUntil([&] { return bot.Clicks().size() == 2; }, 600));
+    EXPECT_EQ(bot.Clicks(), (std::vector<std::string>{"PlayButton", "NextButton"}));
+    StopBot();
+    ASSERT_TRUE(Home());
+    EXPECT_EQ(LevelNumber(), 2);
+    const double coins = Coins();
+    EXPECT_GT(coins, coinsAtStart) << "the level's coins reached the wallet";
+
+    PressEscape();
+    ASSERT_TRUE(Click("QuitButton"));
+    EXPECT_TRUE(host_->Engine().App().quitRequested);
+    Reboot();
+
+    ASSERT_TRUE(Home());
+    EXPECT_EQ(LevelNumber(), 2);
+    EXPECT_EQ(Coins(), coins);
+    const gametest::ProgramRun dump =
+        gametest::RunBowhold("save dump " + (folder_.Path() / "save.dat").string());
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    for (const char* record : {"\"LevelSave\"", "\"LastAttemptSave\"", "\"Wallet\""})
+        EXPECT_NE(dump.output.find(record), std::string::npos) << record << "\n" << dump.output;
+
+    const int attempt = Attempt();
+    ASSERT_TRUE(Click("PlayButton"));
+    // Nobody shoots: the enemies reach the castle and bring it down.
+    ASSERT_TRUE(Click("RestartButton", 60000)) << "the level was never lost";
+    ASSERT_TRUE(Home());
+    EXPECT_EQ(LevelNumber(), 2);
+    EXPECT_EQ(Attempt(), attempt + 1);
+}
+
+// Esc in the battle stops the game clock and takes the aim from the pointer; Resume or Esc
+// again gives back the clock at the speed it ran (also the debug 10x) and the aim.
+TEST_F(LoopTest, PauseStopsTheGameClockAndTheAimAndResumeGivesThemBack) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool resumeByEscape;
+    };
+    ASSERT_TRUE(Home());
+    ASSERT_TRUE(Click("PlayButton"));
+    auto input = Get<vexmoor::input::IInputProvider>();
+    ASSERT_TRUE(host_->RunUntil([&] { return input->IsEnabled(); }, 1200)) << "no battle";
+    engine::Time& time = host_->Engine().GetTime();
+    for (const Case& c : {Case{"Resume at normal speed", 1.0f, false},
+                          Case{"Esc at the debug speed", 10.0f, true}}) {
+        time.timeScale = c.timeScale;
+        PressEscape();
+        ASSERT_NE(OpenWindow<game::bowhold::PauseWindow>(), nullptr) << c.name;
+        EXPECT_EQ(time.timeScale, 0.0f) << c.name;
+        EXPECT_FALSE(input->IsEnabled()) << c.name;
+        const double pausedAt = time.time;
+        for (int i = 0; i < 60; ++i)
+            host_->Step(1.0 / 60.0);
+        EXPECT_EQ(time.time, pausedAt) << c.name << ": the game clock stands still";
+
+        if (c.resumeByEscape) {
+            WaitForButton("ResumeButton");
+            PressEscape();
+        } else {
+            ASSERT_TRUE(Click("ResumeButton")) << c.name;
+        }
+        EXPECT_EQ(OpenWindow<game::bowhold::PauseWindow>(), nullptr) << c.name;
+        EXPECT_EQ(time.timeScale, c.timeScale) << c.name;
+        EXPECT_TRUE(input->IsEnabled()) << c.name;
+        host_->Step(1.0 / 60.0);
+        EXPECT_GT(time.time, pausedAt) << c.name << ": the clock runs again";
+    }
+    time.timeScale = 1.0f;
+}
+
+}  // namespace
