@@ -292,6 +292,38 @@ def castle_cameras(root):
     return root
 
 
+# The health bar: a small screen canvas under the castle whose bar the castle keeps over this
+# point (castle space: above the front section's battlements, on its camera side), drawn below
+# the windows.
+HEALTH_BAR_POINT = [-2, 12.5, FRONT_Z]
+HEALTH_BAR_SIZE = [160, 16]
+HEALTH_BAR_BORDER = 2
+HEALTH_FRAME = [0.1, 0.13, 0.2, 0.92]
+HEALTH_FILL = [0.33, 0.8, 0.36, 1]
+
+
+def health_bar():
+    """The canvas with the bar (a dark frame, the green fill inside its border) and the point it
+    stays over; the bar itself waits for the level's start."""
+    fill = {"name": "Fill", "components": [
+        component("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1],
+                  sizeDelta=[-2 * HEALTH_BAR_BORDER, -2 * HEALTH_BAR_BORDER]),
+        component("Image", "healthFill", color=HEALTH_FILL, raycastTarget=False, type="Filled",
+                  fillMethod="Horizontal")]}
+    bar = {"name": "Bar", "components": [
+        component("Image", color=HEALTH_FRAME, raycastTarget=False),
+        component("ImageFillProgressBar", "healthProgress", fillImage=ref("healthFill"), initialViewValue=0,
+                  progressDuration=0.25)], "children": [fill]}
+    panel = {"name": "Panel", "components": [
+        component("RectTransform", "healthPanel", sizeDelta=HEALTH_BAR_SIZE)], "children": [bar]}
+    canvas = {"name": "HealthBar", "components": [
+        component("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=-1),
+        component("CastleHealthbar", progressBar=ref("healthProgress")),
+        component("WorldAnchoredPanel", anchor=ref("healthBarPoint"), panel=ref("healthPanel"))],
+        "children": [panel]}
+    return [{"name": "HealthBarPoint", "id": "healthBarPoint", "position": HEALTH_BAR_POINT}, canvas]
+
+
 def castle():
     melee = [{"name": "Defender%d" % i, "id": "defender%d" % i, "position": [2.2, 0, z], "rotation": [0, 90, 0],
               "components": [component("UnitPlaceholder", unitType="AllyMelee")]} for i, z in enumerate([-3, -1, 1, 3])]
@@ -311,7 +343,7 @@ def castle():
                 component("UnitsSpawner", "meleeSlots", UnitPlaceholders=[ref(m["id"]) for m in melee]),
                 component("MeleeDetachment", unitsSpawner=ref("meleeSlots"))], "children": melee},
             {"name": "Obstacles", "id": "obstacles", "position": [5, 0, 0], "components": [component("ObstaclesParent")]},
-        ] + places}
+        ] + places + health_bar()}
 
 
 def showcase():

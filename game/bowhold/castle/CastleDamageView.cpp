@@ -95,6 +95,7 @@ void CastleDamageView::SetUp() {
     totalPartsAmount_ = 0;
     fallenParts_ = 0;
     damageTaken_.Reset();
+    health_ = nullptr;
     const game::bowhold::Castle* owner = castle.Get();
     if (owner == nullptr)
         return;
@@ -109,8 +110,9 @@ void CastleDamageView::SetUp() {
         if (!falling.contains(part))
             finalParts_.emplace_back(part);
     }
-    if (owner->Defence && owner->Defence->damageHandler)
-        damageTaken_ = owner->Defence->damageHandler->OnDamageTaken().Subscribe(
+    health_ = owner->Defence ? owner->Defence->damageHandler.Get() : nullptr;
+    if (talvo::damage::DamageHandler* health = health_.Get())
+        damageTaken_ = health->OnDamageTaken().Subscribe(
             [this](const talvo::damage::HandledDamageInfo&) { OnDamageTaken(); });
 }
 
@@ -120,7 +122,7 @@ float CastleDamageView::CurrentPercent() const {
 
 void CastleDamageView::OnDamageTaken() {
     // With no part chosen there is nothing to knock off (and no share to divide by).
-    const talvo::damage::DamageHandler* health = castle->Defence->damageHandler.Get();
+    const talvo::damage::DamageHandler* health = health_.Get();
     if (totalPartsAmount_ == 0 || health == nullptr)
         return;
     const double lost = 1.0 - double(health->CurrentHealth()) / double(health->MaxHealth());

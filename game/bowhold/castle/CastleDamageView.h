@@ -14,7 +14,7 @@
 #include "engine/resources/FieldChecks.h"
 
 namespace talvo::damage {
-struct HandledDamageInfo;
+class DamageHandler;
 }
 
 namespace game::bowhold {
@@ -90,6 +90,8 @@ private:
     engine::Routine FinalThrow();
 
     std::shared_ptr<engine::SignalBus> signalBus_;
+    /// The castle's health followed since the set-up.
+    engine::Handle<talvo::damage::DamageHandler> health_;
     engine::Subscription levelStarted_;
     engine::Subscription damageTaken_;
     int32_t totalPartsAmount_ = 0;

@@ -7,10 +7,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/resources/FieldChecks.h"
 #include "game/bowhold/castle/CastlePart.h"
-
-namespace talvo::damage {
-class DamageHandler;
-}
+#include "gameplay/talvo/damage/DamageHandler.h"
 
 namespace game::bowhold {
 

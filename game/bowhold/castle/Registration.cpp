@@ -9,6 +9,7 @@
 #include "game/bowhold/castle/CastleDefence.h"
 #include "game/bowhold/castle/CastleDestroyer.h"
 #include "game/bowhold/castle/CastleDistancesMaintainer.h"
+#include "game/bowhold/castle/CastleHealthbar.h"
 #include "game/bowhold/castle/CastlePart.h"
 #include "game/bowhold/castle/CastleSection.h"
 #include "game/bowhold/castle/CastleSectionDamageView.h"
@@ -18,6 +19,7 @@
 #include "game/bowhold/castle/ObstaclesParent.h"
 #include "game/bowhold/castle/RangeUnitsDetachment.h"
 #include "game/bowhold/castle/SectionPart.h"
+#include "game/bowhold/castle/WorldAnchoredPanel.h"
 
 namespace game::bowhold {
 
@@ -38,6 +40,8 @@ void RegisterCastleComponents() {
     registry.Register<CastleDamageView>("CastleDamageView");
     registry.Register<CastlePart>("CastlePart");
     registry.Register<CastleDestroyer>("CastleDestroyer");
+    registry.Register<CastleHealthbar>("CastleHealthbar");
+    registry.Register<WorldAnchoredPanel>("WorldAnchoredPanel");
 }
 
 void RegisterCastleSaveRecords(corvane::saves::SaveRecordTypes& types) {

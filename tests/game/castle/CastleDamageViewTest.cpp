@@ -32,7 +32,7 @@ TEST_F(DamageViewFallingTest, ChoosesSeventyOfTheUpperCandidatesHighestFirstAndL
     const std::vector<SectionPart*> queue = Queue();
     ASSERT_EQ(queue.size(), 70u);
     EXPECT_TRUE(std::is_sorted(queue.begin(), queue.end(),
-                               [this](auto* a, auto* b) { return Height(*a) > Height(*b); }));
+                               [](auto* a, auto* b) { return Height(*a) > Height(*b); }));
     // Only each section's upper 80 % may fall before the end: its lowest 12 and 13 stay.
     const std::set<SectionPart*> chosen(queue.begin(), queue.end());
     for (size_t s = 0; s < sectionParts.size(); ++s) {
