@@ -33,7 +33,7 @@ void EnemiesProgressBar::OnLevelProgress(float progress) {
     if (std::abs(alive - lastUpdateProgress) < progressThreshold)
         return;
     if (corvane::ui::ProgressBar* bar = progressBar.Get())
-        bar->UpdateProgressTo(alive);
+        static_cast<void>(bar->UpdateProgressTo(alive));  // the animation runs on its own
     lastUpdateProgress = alive;
 }
 

@@ -1,5 +1,6 @@
 #include "game/bowhold/hud/ShootParametersView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -17,7 +17,7 @@ namespace game::levelbased {
 /// result signal with interfaces and closes the window; later presses are ignored.
 class ResultWindow : public corvane::ui::Window {
 public:
-    /// Pressing it acts as `Act()`.
+    /// Pressing it is `Next()` on the completed window, `Restart()` on the failed one.
     engine::Handle<engine::Button> actionButton;
     /// Set by the first press.
     bool isClosing = false;

@@ -23,6 +23,8 @@ using game::bowhold::Castle;
 
 class CastleDestructionTest : public gametest::ProgramTest {
 protected:
+    CastleDestructionTest() { PressThroughLevelWindows(); }
+
     /// The castle of the level in play, once its battle has started; null if it never does.
     Castle* CastleInBattle() {
         auto levels = [this] {
