@@ -131,23 +131,26 @@ TEST_F(LoopTest, TheLoopThroughTheScreensKeepsProgressAcrossAQuitAndALossCountsA
     EXPECT_EQ(Attempt(), attempt + 1);
 }
 
-// Esc in the battle stops the game clock and takes the aim from the pointer; Resume or Esc
-// again gives back the clock at the speed it ran (also the debug 10x) and the aim.
+// Esc or the HUD's pause button stops the game clock and takes the aim from the pointer;
+// Resume or Esc gives back the clock at the speed it ran (also the debug 10x) and the aim.
 TEST_F(LoopTest, PauseStopsTheGameClockAndTheAimAndResumeGivesThemBack) {
     struct Case {
         const char* name;
         float timeScale;
-        bool resumeByEscape;
+        bool byButtons;
     };
     ASSERT_TRUE(Home());
     ASSERT_TRUE(Click("PlayButton"));
     auto input = Get<vexmoor::input::IInputProvider>();
     ASSERT_TRUE(host_->RunUntil([&] { return input->IsEnabled(); }, 1200)) << "no battle";
     engine::Time& time = host_->Engine().GetTime();
-    for (const Case& c : {Case{"Resume at normal speed", 1.0f, false},
-                          Case{"Esc at the debug speed", 10.0f, true}}) {
+    for (const Case& c : {Case{"Esc, then Resume, at normal speed", 1.0f, false},
+                          Case{"the pause button, then Esc, at the debug speed", 10.0f, true}}) {
         time.timeScale = c.timeScale;
-        PressEscape();
+        if (c.byButtons)
+            ASSERT_TRUE(Click("PauseButton")) << c.name;
+        else
+            PressEscape();
         ASSERT_NE(OpenWindow<game::bowhold::PauseWindow>(), nullptr) << c.name;
         EXPECT_EQ(time.timeScale, 0.0f) << c.name;
         EXPECT_FALSE(input->IsEnabled()) << c.name;
@@ -156,7 +159,7 @@ TEST_F(LoopTest, PauseStopsTheGameClockAndTheAimAndResumeGivesThemBack) {
             host_->Step(1.0 / 60.0);
         EXPECT_EQ(time.time, pausedAt) << c.name << ": the game clock stands still";
 
-        if (c.resumeByEscape) {
+        if (c.byButtons) {
             WaitForButton("ResumeButton");
             PressEscape();
         } else {
