@@ -40,8 +40,9 @@ void NotificationIcon::SetVisible(bool visible) {
     engine::Transform& transform = GetTransform();
     currentValue = visible;
     if (visible) {
-        SetLabel();
+        // Activating first: a badge authored inactive finds its label when it wakes.
         GetGameObject().SetActive(true);
+        SetLabel();
     }
     engine::Tweens::Kill(transform);
     if (visible) {

@@ -20,7 +20,7 @@ using corvane::ui::ImageFillProgressBar;
 using corvane::ui::ProgressBar;
 using corvane::ui::SizeDeltaProgressBar;
 
-constexpr float kBodyWidth = 400.0f;
+constexpr float kProgressBodyWidth = 400.0f;
 
 enum class FillMode { SizeDelta, ImageFill };
 
@@ -36,11 +36,11 @@ protected:
 
         engine::GameObject* bodyObject = world.CreateObject("SizeBar");
         body = bodyObject->AddComponent<engine::RectTransform>();
-        body->sizeDelta = {kBodyWidth, 30.0f};
+        body->sizeDelta = {kProgressBodyWidth, 30.0f};
         engine::GameObject* fillObject = world.CreateObject("Fill", &bodyObject->GetTransform());
         fill = fillObject->AddComponent<engine::RectTransform>();
         fill->anchorMin = fill->anchorMax = {0.0f, 0.5f};
-        fill->sizeDelta = {kBodyWidth, 30.0f};
+        fill->sizeDelta = {kProgressBodyWidth, 30.0f};
         sizeBar = bodyObject->AddComponent<SizeDeltaProgressBar>();
         sizeBar->body = body;
         sizeBar->fillTransform = fill;
@@ -50,7 +50,7 @@ protected:
         return mode == FillMode::SizeDelta ? static_cast<ProgressBar&>(*sizeBar) : *imageBar;
     }
     float Drawn(FillMode mode) const {
-        return mode == FillMode::SizeDelta ? fill->Size().x / kBodyWidth : fillImage->fillAmount;
+        return mode == FillMode::SizeDelta ? fill->Size().x / kProgressBodyWidth : fillImage->fillAmount;
     }
 
     engine::UiImage* fillImage = nullptr;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,13 +15,17 @@
 #include "engine/core/World.h"
 #include "engine/resources/ResourceError.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Registration.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/corvane/ui/AnimatedValue.h"
 #include "framework/corvane/ui/Icons.h"
 #include "framework/corvane/ui/NotificationIcon.h"
+#include "framework/corvane/ui/ProgressBar.h"
 #include "framework/corvane/ui/SafeAreaScaler.h"
+#include "framework/corvane/ui/WidgetRegistration.h"
 
 namespace widgettest {
 
@@ -39,6 +45,55 @@ namespace {
 using corvane::ui::AnimatedValue;
 using corvane::ui::Icons;
 using corvane::ui::NotificationIcon;
+
+class WidgetTemplateTest : public enginetest::ManualEngineTest {
+protected:
+    WidgetTemplateTest() {
+        engine::RegisterUiComponents();
+        corvane::ui::RegisterWidgetComponents();
+    }
+};
+
+TEST_F(WidgetTemplateTest, WidgetsAreBuiltFromTheirTemplateFields) {
+    const auto json = nlohmann::json::parse(R"({
+        "name": "Hud", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 20]}}],
+        "children": [
+            {"name": "Bar", "id": "body",
+             "components": [
+                {"type": "RectTransform", "id": "bodyRect", "fields": {"sizeDelta": [200, 20]}},
+                {"type": "SizeDeltaProgressBar", "fields": {
+                    "initialViewValue": 0.25, "maximumViewValue": 0.5, "progressDuration": 2,
+                    "progressEase": "Linear",
+                    "body": {"ref": "bodyRect"}, "fillTransform": {"ref": "fillRect"}}}],
+             "children": [{"name": "Fill", "components": [{"type": "RectTransform", "id": "fillRect",
+                 "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5]}}]}]},
+            {"name": "Coins", "components": [{"type": "Text"},
+                {"type": "AnimatedValue", "fields": {"amount": 7, "curValue": 7, "speed": 2}}]},
+            {"name": "Badge", "components": [{"type": "NotificationIcon"}],
+             "children": [{"name": "Count", "components": [{"type": "Text"}]}]},
+            {"name": "Safe", "components": [{"type": "RectTransform"}, {"type": "SafeAreaScaler"}]}
+        ]})");
+    engine::GameObject* hud = engine::Template::FromObject(json, "Hud")->Instantiate(world);
+
+    auto* bar = hud->GetComponentInChildren<corvane::ui::SizeDeltaProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->progressEase, engine::Ease::Linear);
+    EXPECT_EQ(bar->progressDuration, 2.0f);
+    bar->SetCurrentProgressTo(0.25f);  // half of the maximum: halfway from 0.5 to full
+    EXPECT_NEAR(bar->fillTransform->Size().x, 150.0f, 1e-3f);
+
+    auto* counter = hud->GetComponentInChildren<AnimatedValue>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->Value(), 7);
+    EXPECT_EQ(counter->TimeToAnimate(), 2.0f);
+    EXPECT_EQ(counter->text.Get(), counter->GetComponent<engine::Text>());
+
+    auto* badge = hud->GetComponentInChildren<NotificationIcon>();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->text.Get(), nullptr);
+    EXPECT_EQ(badge->text->GetGameObject().GetName(), "Count");
+    EXPECT_NE(hud->GetComponentInChildren<corvane::ui::SafeAreaScaler>()->Panel.Get(), nullptr);
+}
 
 class NotificationIconTest : public enginetest::ManualEngineTest {
 protected:
@@ -87,6 +142,18 @@ TEST_F(NotificationIconTest, ShowsTheSumOfItsKeysAndHidesAtZero) {
         EXPECT_TRUE(badge->GetGameObject().ActiveSelf()) << where;
         EXPECT_NEAR(transform.LocalScale().x, step.shown ? 1.0f : 0.0f, 1e-5f) << where;
     }
+}
+
+TEST_F(NotificationIconTest, ABadgeAuthoredHiddenShowsItsFirstNumber) {
+    engine::GameObject* object = world.CreateObject("HiddenBadge");
+    object->SetActive(false);
+    auto* label =
+        world.CreateObject("Count", &object->GetTransform())->AddComponent<engine::Text>();
+    auto* hidden = object->AddComponent<NotificationIcon>();
+    hidden->Set("a", 4);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_TRUE(hidden->currentValue);
+    EXPECT_EQ(label->GetText(), "4");
 }
 
 TEST_F(NotificationIconTest, ValueIsItsOwnKeyBesideTheOthers) {
