@@ -87,7 +87,8 @@ void GameHost::OpenInteraction() {
     systems_.uiRenderer = std::make_unique<engine::UiRenderer>(*systems_.ui);
     systems_.uiRenderer->Connect(systems_.renderer->onOverlay);
     systems_.audio = std::make_unique<engine::AudioSystem>(engine_.get());
-    systems_.haptics = engine::Haptics::WithController(engine_.get());
+    // An engine local, so the sound module binds it for the vibrations; it goes with the engine.
+    engine_->SetLocal(engine::Haptics::WithController(engine_.get()));
 }
 
 engine::Container* GameHost::AppContainer() const {

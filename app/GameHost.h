@@ -14,7 +14,6 @@
 namespace engine {
 class AudioSystem;
 class Container;
-class Haptics;
 class InputSystem;
 class PhysicsWorld;
 class RenderSystem;
@@ -114,7 +113,6 @@ private:
         std::unique_ptr<engine::UiSystem> ui;
         std::unique_ptr<engine::UiRenderer> uiRenderer;
         std::unique_ptr<engine::AudioSystem> audio;
-        std::unique_ptr<engine::Haptics> haptics;
     };
 
     void OpenEngine(const HostOptions& options);

@@ -23,6 +23,9 @@
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
 #include "game/bowhold/shooting/PlayerInput.h"
+#include "game/bowhold/sounds/BowholdGameSounds.h"
+#include "game/bowhold/sounds/BowholdSoundSettings.h"
+#include "game/bowhold/sounds/GameSoundEvents.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/UnitFactory.h"
@@ -83,6 +86,12 @@ void BindSignals(engine::Container& c) {
     bus->DeclareSignal<EnemyDied>();
 }
 
+void BindSounds(engine::Container& c) {
+    c.BindInterfacesAndSelfTo<BowholdGameSounds>().AsSingle();
+    FromResourceSettings(c.Bind<BowholdSoundSettings>());
+    c.BindInterfacesTo<GameSoundEvents>().AsSingle();
+}
+
 void BindBattle(engine::Container& c) {
     c.Bind<ILevelViewProvider>().To<LevelViewProvider>().AsSingle();
     c.Bind<GameCamerasControllerProvider>().AsSingle();
@@ -130,7 +139,8 @@ void BowholdInstaller::InstallBindings() {
     engine::Container& c = GetContainer();
     c.BindInterfacesAndSelfTo<InjectingTemplateFactory>().AsSingle();
     BindSignals(c);
-    // The game sounds service joins here with sounds, the pause tracker with its utilities.
+    BindSounds(c);
+    // The pause tracker joins here with its utilities.
     BindBattle(c);
     BindSettings(c);
 }

@@ -11,6 +11,7 @@
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
+#include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
@@ -46,6 +47,7 @@ void RegisterBattleComponents() {
     RegisterBattlefieldComponents();
     RegisterCameraComponents();
     RegisterShootingComponents();
+    RegisterSoundComponents();
 }
 
 }  // namespace game::bowhold

@@ -11,6 +11,7 @@
 namespace game::bowhold {
 
 void Exploder::Explode() {
+    OnExploded.Invoke();
     if (engine::GameObject* fx = explodeFX.Get()) {
         for (engine::ParticleSystem* system : fx->GetComponentsInChildren<engine::ParticleSystem>())
             system->Play();

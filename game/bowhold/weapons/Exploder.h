@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/resources/FieldChecks.h"
 #include "gameplay/talvo/damage/AttackSetup.h"
@@ -16,6 +17,8 @@ public:
     /// Metres. Default 2.
     float explosionRadius = 2.0f;
     talvo::damage::AttackSetup attackSetup;
+    /// Fired by each `Explode`, before its attacks.
+    engine::Event<> OnExploded;
 
     /// One attack per collider in range, in the physics world's order: a target with several
     /// colliders in range takes several. The exploder's own colliders and those of arrows (stuck

@@ -86,7 +86,8 @@ TEST_F(SoundsTest, TheModuleBindsItsServicesAndTheShippedSettings) {
     EXPECT_NE(container->TryResolve<corvane::sound::IVibrations>(), nullptr);
     const auto settings = container->Resolve<corvane::sound::SoundSettings>();
     EXPECT_EQ(settings->masterMusicVolume, 1.0f);
-    EXPECT_TRUE(settings->tap.clip.empty()) << "no tap clip is shipped yet";
+    EXPECT_EQ(settings->tap.clip, "Sounds/Tap");
+    EXPECT_EQ(settings->music.clip, "Sounds/Theme");
 }
 
 TEST_F(SoundsTest, FirstStartWritesTheDefaultsAndLaterStartsReadTheStore) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/weapons/Arrow.h"
 #include "game/bowhold/weapons/ArrowAnimator.h"
 #include "game/bowhold/weapons/ArrowExploder.h"
@@ -20,7 +21,11 @@ using game::bowhold::ArrowType;
 /// The game's own assets.
 class ShippedWeaponsTest : public weaponstest::WeaponsTest {
 protected:
-    ShippedWeaponsTest() { engine::Resources::SetRoot(BOWHOLD_ASSETS); }
+    ShippedWeaponsTest() {
+        // The shipped arrows carry their sounds.
+        game::bowhold::RegisterSoundComponents();
+        engine::Resources::SetRoot(BOWHOLD_ASSETS);
+    }
 };
 
 TEST_F(ShippedWeaponsTest, EveryArrowTypeHasATemplateOfThatType) {
