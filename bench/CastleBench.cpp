@@ -12,6 +12,7 @@
 #include "engine/resources/Template.h"
 #include "game/bowhold/castle/CastleStructureSettings.h"
 #include "game/bowhold/castle/Registration.h"
+#include "game/bowhold/castle/SectionPart.h"
 #include "game/bowhold/units/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
 
@@ -48,5 +49,20 @@ void BM_CastleStandingStep(benchmark::State& state) {
         physics.Step(0.02f);
 }
 BENCHMARK(BM_CastleStandingStep)->Unit(benchmark::kMicrosecond);
+
+/// Physics steps while every loose stone of a full castle flies, as after the final throw: the
+/// 45 steps of the 0.9 s before the stones vanish, each stone thrown straight up.
+void BM_CastleFallingStep(benchmark::State& state) {
+    engine::Engine engine(bench::ManualOptions());
+    engine::PhysicsWorld physics(engine);
+    AddFullCastle(engine.GetWorld());
+    for (auto* part : engine.GetWorld().FindAll<game::bowhold::SectionPart>()) {
+        part->SetActive(true);
+        part->rb->AddForce({0.0f, 30.0f, 0.0f}, engine::ForceMode::Impulse);
+    }
+    for (auto _ : state)
+        physics.Step(0.02f);
+}
+BENCHMARK(BM_CastleFallingStep)->Iterations(45)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,7 @@ detachment, obstacle row, six section placeholders along -x and the bow the play
 with its trajectory preview) and assets/Arrows/TrajectoryGhostDot.json (a dot of the last shot's
 arc), and one template per section kind
 in assets/Castle/ (gatehouse, wall, tower, keep), built of stone blocks that each have their own
-object and collider so damage can knock them off one by one, plus
+object so damage can knock them off one by one, plus
 assets/Settings/Castle/CastleStructureSettings.json and assets/Scenes/Castle.json (three castles
 side by side). Edit the recipes below and re-run this script."""
 from templatelib import ASSETS, check_known, component, dump, ref, registered_types
@@ -16,6 +16,11 @@ SHELL = 0.8  # depth of the block skin in front of the core
 COURSE = 0.75  # height of one course of blocks
 GAP = 0.05  # mortar between blocks
 PLACEHOLDERS = 6
+# Courses from the ground that stay when the castle falls: the plinth and the one above it.
+FOUNDATION_COURSES = 2
+# kg of a loose stone: the damage view's impulse of 30 N·s sends it up at 7.5 m/s, about 2.5 m
+# before it shrinks away.
+PART_MASS = 4.0
 
 STONES = [("StoneLight", [0.66, 0.65, 0.62, 1]), ("Stone", [0.57, 0.57, 0.57, 1]),
           ("StoneCool", [0.52, 0.54, 0.58, 1])]
@@ -63,15 +68,20 @@ def renderer(material, shadows=True):
     return component("MeshRenderer", **fields)
 
 
-def box(name, lo, hi, material, solid=True):
-    """A box from corner `lo` to corner `hi`: the unit cube scaled, with a collider of that size
-    on the castle-block layer (transform scale does not reach collider shapes)."""
+def box(name, lo, hi, material, solid=True, part=False):
+    """A box from corner `lo` to corner `hi`: the unit cube scaled, on the castle-block layer.
+    A solid box gets a collider (unit-sized: the transform's scale sizes it). A `part` is a
+    stone damage can knock off: a kinematic body and a collider that stay off until it is
+    thrown."""
     size = [round(h - l, 3) for l, h in zip(lo, hi)]
     node = {"name": name, "layer": BLOCK_LAYER,
             "position": [round((l + h) / 2, 3) for l, h in zip(lo, hi)], "scale": size,
             "components": [renderer(material)]}
-    if solid:
-        node["components"].append(component("BoxCollider", size=size))
+    if part:
+        node["components"] += [component("Rigidbody", mass=PART_MASS, isKinematic=True),
+                               dict(component("BoxCollider"), enabled=False), component("SectionPart")]
+    elif solid:
+        node["components"].append(component("BoxCollider"))
     return node
 
 
@@ -102,7 +112,8 @@ def front_face(height, out):
         for col, (x0, x1) in enumerate(course_spans(SECTION_WIDTH, row, -SECTION_WIDTH / 2)):
             lo = [x0 + GAP / 2, y0 + GAP / 2, FRONT_Z - out - plinth]
             hi = [x1 - GAP / 2, y1 - GAP / 2, FRONT_Z + SHELL]
-            blocks.append(box("Block%d_%d" % (row, col), lo, hi, BASE if row == 0 else stone(row, col)))
+            blocks.append(box("Block%d_%d" % (row, col), lo, hi, BASE if row == 0 else stone(row, col),
+                              part=row >= FOUNDATION_COURSES))
     return blocks
 
 
@@ -132,25 +143,25 @@ def battlements(height, out, gate):
     for edge, (z0, z1) in (("Front", (FRONT_Z - out, FRONT_Z + 0.6)), ("Back", (BACK_Z - 0.6, BACK_Z))):
         for i, x in enumerate([-1.5, -0.5, 0.5, 1.5]):
             merlons.append(box("Merlon%s%d" % (edge, i), [x - 0.3, height, z0], [x + 0.3, height + 0.8, z1],
-                               stone(i, 2)))
+                               stone(i, 2), part=True))
     if gate:
         x1 = SECTION_WIDTH / 2
         for i in range(5):
             z = FRONT_Z + 1.6 + i * 1.9
             merlons.append(box("MerlonSide%d" % i, [x1 - 0.6, height, z - 0.3], [x1, height + 0.8, z + 0.3],
-                               stone(i, 4)))
+                               stone(i, 4), part=True))
     return merlons
 
 
 def corbels(height, out):
     z = FRONT_Z - out
     return [box("Corbel%d" % i, [x0 + GAP, height - COURSE, z - 0.25], [x1 - GAP, height, z],
-                BASE) for i, (x0, x1) in enumerate(course_spans(SECTION_WIDTH, 1, -SECTION_WIDTH / 2))]
+                BASE, part=True) for i, (x0, x1) in enumerate(course_spans(SECTION_WIDTH, 1, -SECTION_WIDTH / 2))]
 
 
 def slits(height, out):
     y, z = height * 0.55, FRONT_Z - out
-    return [box("Slit%d" % i, [x - 0.09, y, z - 0.02], [x + 0.09, y + 1.1, z + 0.2], SLIT, solid=False)
+    return [box("Slit%d" % i, [x - 0.09, y, z - 0.02], [x + 0.09, y + 1.1, z + 0.2], SLIT, part=True)
             for i, x in enumerate([-1.0, 1.0])]
 
 
@@ -185,7 +196,8 @@ def section(kind):
     children.append({"name": "Archers", "id": "archers", "position": [0, h, 0],
                      "components": [component("UnitsSpawner", UnitPlaceholders=[ref("slot%d" % i) for i in range(len(ARCHER_SLOTS))])],
                      "children": archer_slots()})
-    return {"name": kind, "components": [component("CastleSection", unitsSpawner=ref("archers"), MaxHealth=r["health"])],
+    return {"name": kind, "components": [component("CastleSection", unitsSpawner=ref("archers"), MaxHealth=r["health"]),
+                                         component("CastleSectionDamageView")],
             "children": children}
 
 
@@ -280,6 +292,38 @@ def castle_cameras(root):
     return root
 
 
+# The health bar: a small screen canvas under the castle whose bar the castle keeps over this
+# point (castle space: above the front section's battlements, on its camera side), drawn below
+# the windows.
+HEALTH_BAR_POINT = [-2, 12.5, FRONT_Z]
+HEALTH_BAR_SIZE = [160, 16]
+HEALTH_BAR_BORDER = 2
+HEALTH_FRAME = [0.1, 0.13, 0.2, 0.92]
+HEALTH_FILL = [0.33, 0.8, 0.36, 1]
+
+
+def health_bar():
+    """The canvas with the bar (a dark frame, the green fill inside its border) and the point it
+    stays over; the bar itself waits for the level's start."""
+    fill = {"name": "Fill", "components": [
+        component("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1],
+                  sizeDelta=[-2 * HEALTH_BAR_BORDER, -2 * HEALTH_BAR_BORDER]),
+        component("Image", "healthFill", color=HEALTH_FILL, raycastTarget=False, type="Filled",
+                  fillMethod="Horizontal")]}
+    bar = {"name": "Bar", "components": [
+        component("Image", color=HEALTH_FRAME, raycastTarget=False),
+        component("ImageFillProgressBar", "healthProgress", fillImage=ref("healthFill"), initialViewValue=0,
+                  progressDuration=0.25)], "children": [fill]}
+    panel = {"name": "Panel", "components": [
+        component("RectTransform", "healthPanel", sizeDelta=HEALTH_BAR_SIZE)], "children": [bar]}
+    canvas = {"name": "HealthBar", "components": [
+        component("Canvas", referenceResolution=[1280, 720], matchWidthOrHeight=0.5, sortingOrder=-1),
+        component("CastleHealthbar", progressBar=ref("healthProgress")),
+        component("WorldAnchoredPanel", anchor=ref("healthBarPoint"), panel=ref("healthPanel"))],
+        "children": [panel]}
+    return [{"name": "HealthBarPoint", "id": "healthBarPoint", "position": HEALTH_BAR_POINT}, canvas]
+
+
 def castle():
     melee = [{"name": "Defender%d" % i, "id": "defender%d" % i, "position": [2.2, 0, z], "rotation": [0, 90, 0],
               "components": [component("UnitPlaceholder", unitType="AllyMelee")]} for i, z in enumerate([-3, -1, 1, 3])]
@@ -289,6 +333,7 @@ def castle():
         component("DamageHandler", maxHealth=1),
         component("AttackReceiver"),
         component("CastleDefence", "defence"),
+        component("CastleDamageView"),
         component("Castle", RangeUnitsDetachment=ref("rangeUnits"), SectionsPlaceholders=[ref(p["id"]) for p in places],
                   meleeDetachment=ref("melee"), ObstaclesParent=ref("obstacles"), Defence=ref("defence")),
         shooting_control()],
@@ -298,7 +343,7 @@ def castle():
                 component("UnitsSpawner", "meleeSlots", UnitPlaceholders=[ref(m["id"]) for m in melee]),
                 component("MeleeDetachment", unitsSpawner=ref("meleeSlots"))], "children": melee},
             {"name": "Obstacles", "id": "obstacles", "position": [5, 0, 0], "components": [component("ObstaclesParent")]},
-        ] + places}
+        ] + places + health_bar()}
 
 
 def showcase():

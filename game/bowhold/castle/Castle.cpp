@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/bowhold/castle/CastleDamageView.h"
 #include "game/bowhold/units/AllyRangeUnit.h"
 #include "gameplay/talvo/damage/DamageHandler.h"
 
 namespace game::bowhold {
+
+void Castle::Awake() {
+    if (!CastleDamageView)
+        CastleDamageView = GetGameObject().GetComponent<game::bowhold::CastleDamageView>();
+}
+
+game::bowhold::CastleDamageView* Castle::DamageView() const {
+    return CastleDamageView.Get();
+}
 
 int32_t Castle::SpawnedUnitsAmount() const {
     const game::bowhold::RangeUnitsDetachment* detachment = RangeUnitsDetachment.Get();

@@ -16,6 +16,7 @@
 
 namespace game::bowhold {
 
+class CastleDamageView;
 class Unit;
 
 /// The player's base: a row of sections, each adding health and archer slots, with one health
@@ -28,6 +29,9 @@ public:
     engine::Handle<MeleeDetachment> meleeDetachment;
     engine::Handle<game::bowhold::ObstaclesParent> ObstaclesParent;
     engine::Handle<CastleDefence> Defence;
+    /// Knocks the sections' stones off as health falls; default: the view on the castle's
+    /// own object.
+    engine::Handle<game::bowhold::CastleDamageView> CastleDamageView;
 
     /// In installation order (a destroyed section reads as null).
     const std::vector<engine::Handle<CastleSection>>& Sections() const { return sections_; }
@@ -36,6 +40,10 @@ public:
     int32_t SectionsCapacity() const { return static_cast<int32_t>(SectionsPlaceholders.size()); }
     int32_t InstalledSectionsAmount() const { return static_cast<int32_t>(sections_.size()); }
     int32_t SpawnedUnitsAmount() const;
+    /// Null when the castle has none.
+    game::bowhold::CastleDamageView* DamageView() const;
+
+    void Awake() override;
 
     engine::Event<CastleSection&>& OnSectionAdded() { return onSectionAdded_; }
     engine::Event<engine::Bounds>& OnBoundsChange() override { return onBoundsChange_; }
@@ -59,6 +67,7 @@ public:
         f.Field("meleeDetachment", &Castle::meleeDetachment);
         f.Field("ObstaclesParent", &Castle::ObstaclesParent);
         f.Field("Defence", &Castle::Defence, engine::Required{});
+        f.Field("CastleDamageView", &Castle::CastleDamageView);
     }
 
 private:

@@ -4,8 +4,19 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/bowhold/castle/CastleSectionDamageView.h"
 
 namespace game::bowhold {
+
+void CastleSection::Awake() {
+    if (!CastleSectionDamageView)
+        CastleSectionDamageView =
+            GetGameObject().GetComponent<game::bowhold::CastleSectionDamageView>();
+}
+
+game::bowhold::CastleSectionDamageView* CastleSection::DamageView() const {
+    return CastleSectionDamageView.Get();
+}
 
 int32_t CastleSection::UnitsCapacity() const {
     const UnitsSpawner* spawner = unitsSpawner.Get();

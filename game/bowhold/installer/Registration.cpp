@@ -5,7 +5,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/TweenRegistration.h"
+#include "engine/ui/Registration.h"
 #include "framework/corvane/core/Registration.h"
+#include "framework/corvane/ui/WidgetRegistration.h"
 #include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
@@ -33,6 +35,9 @@ void RegisterBattleComponents() {
     engine::RegisterTweenComponents();
     engine::RegisterCameraComponents();
     engine::RegisterAnimationComponents();
+    // The castle carries its health bar.
+    engine::RegisterUiComponents();
+    corvane::ui::RegisterWidgetComponents();
     talvo::damage::RegisterDamageComponents();
     talvo::statemachine::RegisterStateMachineComponents();
     talvo::player::RegisterPlayerComponents();

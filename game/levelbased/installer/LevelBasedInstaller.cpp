@@ -6,6 +6,7 @@
 #include "framework/corvane/core/WaitFrameCommand.h"
 #include "framework/vexmoor/input/HotKeyDebug.h"
 #include "game/bowhold/battlefield/BattleCommands.h"
+#include "game/bowhold/battlefield/DestroyCastleAnimationCommand.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/cameras/CameraCommands.h"
 #include "game/bowhold/cameras/CastleSectionsObserver.h"
@@ -127,7 +128,8 @@ void BindEnding(engine::Container& c) {
     BindSignalToCommand<LevelFailing>(c)
         .To<TrackLevelFailingCommand>()
         .To<SignalWrapper<SendLevelFailedAnalytics>>()
-        // The castle's destruction and the level's basic coins come here.
+        .To<bowhold::DestroyCastleAnimationCommand>()
+        // The level's basic coins come here.
         .To<WaitAfterLevelFailingCommand>()
         .To<bowhold::DisableInputCommand>()
         // The game window closes and the level-failed window opens here; until then the driver

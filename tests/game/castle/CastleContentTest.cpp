@@ -7,6 +7,9 @@
 #include "game/bowhold/cameras/CamerasSettings.h"
 #include "game/bowhold/cameras/GameCamerasController.h"
 #include "game/bowhold/castle/CastleBuildingAnimations.h"
+#include "game/bowhold/castle/CastleDamageView.h"
+#include "game/bowhold/castle/CastleSectionDamageView.h"
+#include "game/bowhold/castle/SectionPart.h"
 #include "game/bowhold/installer/Registration.h"
 #include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/units/UnitPlaceholder.h"
@@ -116,6 +119,48 @@ TEST_F(CastleContentTest, ArchersAndDefendersAreShippedUnitTypesAndTheAnimations
         game::bowhold::CastleBuildingAnimations::Path);
     EXPECT_FLOAT_EQ(animations->partAppearCurve.Evaluate(1.0f), 1.0f);
     EXPECT_FLOAT_EQ(animations->unitAppearCurve.Evaluate(1.0f), 1.0f);
+}
+
+TEST_F(CastleContentTest, EverySectionHasTwentyToSixtyLooseStonesThatStandStillAndTouchNothing) {
+    Castle& castle = CastleWith(6);
+    ASSERT_NE(castle.DamageView(), nullptr);
+    EXPECT_EQ(castle.DamageView()->castle.Get(), &castle);
+    size_t total = 0;
+    for (const auto& section : castle.Sections()) {
+        SCOPED_TRACE(section->GetGameObject().GetName());
+        ASSERT_NE(section->DamageView(), nullptr);
+        const auto& parts = section->DamageView()->SectionParts;
+        EXPECT_GE(parts.size(), 20u);
+        EXPECT_LE(parts.size(), 60u);
+        total += parts.size();
+        for (const auto& handle : parts) {
+            const game::bowhold::SectionPart& part = *handle;
+            ASSERT_NE(part.rb.Get(), nullptr) << part.GetGameObject().GetName();
+            ASSERT_NE(part.boxCollider.Get(), nullptr) << part.GetGameObject().GetName();
+            EXPECT_TRUE(part.rb->isKinematic);
+            EXPECT_FALSE(part.boxCollider->IsEnabled());
+            EXPECT_EQ(part.GetGameObject().GetLayer(), 15);
+        }
+    }
+    EXPECT_GE(total, 250u) << "a full castle sheds a few hundred stones";
+}
+
+TEST_F(CastleContentTest, TheSolidBlocksCollideWhereTheyAreDrawn) {
+    engine::PhysicsWorld physics(engine);
+    Castle& castle = CastleWith(6);
+    Frame();
+    // Straight down onto each section's walkway, between the archers.
+    const float heights[] = {7.5f, 6.0f, 8.25f, 6.0f, 8.25f, 9.0f};
+    for (size_t i = 0; i < castle.Sections().size(); ++i) {
+        const float x = castle.SectionsPlaceholders[i]->Position().x;
+        auto hit = physics.Raycast({x, 40.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 60.0f);
+        ASSERT_TRUE(hit.has_value()) << "section " << i;
+        EXPECT_NEAR(hit->point.y, heights[i], 0.01f) << "section " << i;
+    }
+    // Along the ground into the gate face, below the gate's lintel and beside the gate.
+    auto gate = physics.Raycast({20.0f, 1.0f, -3.0f}, {-1.0f, 0.0f, 0.0f}, 40.0f);
+    ASSERT_TRUE(gate.has_value());
+    EXPECT_NEAR(gate->point.x, 0.0f, 0.15f);
 }
 
 }  // namespace
