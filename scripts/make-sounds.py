@@ -2,8 +2,9 @@
 """Synthesises the game's sounds into assets/Sounds/*.wav (mono, 22050 Hz, 16-bit) from the
 recipes below, with the standard library only. Every clip comes from its own seeded generator,
 so a run writes the same bytes each time. Each clip is brought to its target peak, then checked:
-no clipping (peak at most -1 dBFS), not silent, within its length. `--check` only reads the
-files and reports the same figures. docs/sounds.md describes each clip."""
+no clipping (peak at most -1 dBFS), not silent, within its length. `--check` writes nothing: it
+checks the files as they are and that each still holds what its recipe makes (a recipe edited
+without re-running the script fails). docs/sounds.md describes each clip."""
 import math
 import random
 import struct
@@ -401,15 +402,23 @@ def check(name, longest):
     return not problems, (OUT / (name + ".wav")).stat().st_size
 
 
+def synthesise(index, name, recipe, peak_db):
+    sound = recipe(random.Random(1000 + index))
+    # The theme's ends meet in its loop, so it keeps them as they are.
+    return to_pcm(sound if name == "Theme" else fade_edges(sound), peak_db)
+
+
 def main():
     only_check = "--check" in sys.argv[1:]
-    if not only_check:
-        for index, (name, (recipe, peak_db, _)) in enumerate(CLIPS.items()):
-            sound = fade_edges(recipe(random.Random(1000 + index))) if name != "Theme" \
-                else recipe(random.Random(1000 + index))
-            write(name, to_pcm(sound, peak_db))
     ok, total = True, 0
-    for name, (_, _, longest) in CLIPS.items():
+    for index, (name, (recipe, peak_db, longest)) in enumerate(CLIPS.items()):
+        samples = synthesise(index, name, recipe, peak_db)
+        if not only_check:
+            write(name, samples)
+        elif not (OUT / (name + ".wav")).exists() or tuple(samples) != read(name):
+            print("%-11s differs from what its recipe makes: re-run scripts/make-sounds.py" % name)
+            ok = False
+            continue
         good, size = check(name, longest)
         ok, total = ok and good, total + size
     print("total %.2f MB" % (total / 1e6))

@@ -19,7 +19,7 @@ void CastleSectionDamageView::Awake() {
 std::vector<SectionPart*> CastleSectionDamageView::PartsByHeight() const {
     std::vector<SectionPart*> parts;
     for (const auto& part : SectionParts) {
-        if (SectionPart* live = part.Get())
+        if (SectionPart* live = part.Get(); live != nullptr && live->IsStanding())
             parts.push_back(live);
     }
     SortByHeightDescending(parts);

@@ -20,7 +20,8 @@ public:
     engine::Handle<engine::Transform> modelRoot;
 
     void Awake() override;
-    /// The live parts, highest (world y) first; parts at one height keep their order.
+    /// The parts still standing, highest (world y) first; parts at one height keep their
+    /// order.
     std::vector<SectionPart*> PartsByHeight() const;
 
     template <typename F>

@@ -21,4 +21,9 @@ void SectionPart::SetActive(bool value) {
         box->SetEnabled(value);
 }
 
+bool SectionPart::IsStanding() const {
+    const engine::Rigidbody* body = rb.Get();
+    return GetGameObject().ActiveSelf() && (body == nullptr || body->isKinematic);
+}
+
 }  // namespace game::bowhold

@@ -21,6 +21,8 @@ public:
     /// without a live collider is not in the physics world and would not move). False stands
     /// it still again.
     void SetActive(bool value);
+    /// In place: not thrown (its body still kinematic) and not vanished.
+    bool IsStanding() const;
 
     template <typename F>
     static void Describe(F& f) {

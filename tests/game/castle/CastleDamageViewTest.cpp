@@ -90,6 +90,19 @@ TEST_F(DamageViewFallingTest, PartsFallInProportionToTheHealthLostHighestFirst) 
     }
 }
 
+TEST_F(DamageViewFallingTest, ASecondSetUpLeavesTheThrownPartsOut) {
+    Hit(10.0f);
+    ASSERT_EQ(ThrownCount(), 7);
+    view->SetUp();
+    EXPECT_EQ(view->SectionPartsQueue().size() + view->FinalParts().size(), 125u - 7u);
+    for (const auto* queue : {&view->SectionPartsQueue(), &view->FinalParts()}) {
+        for (const auto& part : *queue)
+            EXPECT_FALSE(Thrown(*part));
+    }
+    Hit(10.0f);
+    EXPECT_EQ(ThrownCount(), 7 + view->TotalPartsAmount() * 2 / 10) << "counted afresh";
+}
+
 TEST_F(DamageViewFallingTest, AThrownPartCollidesFliesUpAndShrinksAwayThenIsDeactivated) {
     engine::PhysicsWorld physics(engine);
     SectionPart& top = *Queue().front();
