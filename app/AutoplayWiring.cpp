@@ -42,6 +42,8 @@ std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Containe
     auto bot = std::make_unique<autoplay::Autoplay>(std::move(services));
     bot->holdShot = setup.holdShot;
     bot->pauseShot = setup.pauseShot;
+    if (setup.stay)
+        bot->screenButtons = {"PlayButton"};
     for (const auto& entry : EnumNames(ArrowType{})) {
         if (entry.name == setup.arrowType)
             bot->arrowType = entry.value;

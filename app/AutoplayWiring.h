@@ -23,6 +23,8 @@ struct AutoplaySetup {
     std::string arrowType;
     /// The shot (1 for the first) after which the bot presses Esc and stops; 0: never.
     int pauseShot = 0;
+    /// The bot clicks Play only, so it stays on the first result window.
+    bool stay = false;
 
     friend bool operator==(const AutoplaySetup&, const AutoplaySetup&) = default;
 };

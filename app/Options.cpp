@@ -192,6 +192,8 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
                    "development: the bot presses Esc after shot N and leaves the game paused")
         ->type_name("N")
         ->transform(WholeNumber<int64_t>(1));
+    app.add_flag("--autoplay-stay", options.autoplayStay,
+                 "development: the bot stays on the first level's result window");
     app.add_option(
            "--arrow-type", options.arrowType,
            "development: the bot shoots arrows of this type (" + Join(ArrowTypeNames(), ", ") + ")")
@@ -208,10 +210,11 @@ void CheckCombination(const Options& options) {
             "--fast runs headless and --screenshot needs a rendered frame: drop --fast (a "
             "screenshot already runs on a fixed 1/60 s clock)");
     }
-    if (!options.autoplay &&
-        (options.autoplayHold > 0 || options.autoplayPause > 0 || !options.arrowType.empty()))
+    if (!options.autoplay && (options.autoplayHold > 0 || options.autoplayPause > 0 ||
+                              options.autoplayStay || !options.arrowType.empty()))
         throw UsageError(
-            "--autoplay-hold, --autoplay-pause and --arrow-type steer the bot: add --autoplay");
+            "--autoplay-hold, --autoplay-pause, --autoplay-stay and --arrow-type steer the bot: "
+            "add --autoplay");
     if (options.fast && options.vsync)
         throw UsageError("--fast never waits for the display: drop --vsync or --fast");
     if (options.headless && !options.screenshot.empty()) {

@@ -47,6 +47,9 @@ struct Options {
     /// Development aid for pictures of the pause menu: the bot presses Esc once shot N (1 for
     /// the first) has flown, then leaves the game paused; 0: never. Needs `autoplay`.
     int autoplayPause = 0;
+    /// Development aid for pictures of the result windows: the bot clicks Play only and stays
+    /// on the first result window. Needs `autoplay`.
+    bool autoplayStay = false;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
 

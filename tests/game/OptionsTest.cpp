@@ -54,10 +54,11 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.autoplayHold = 2;
              o.arrowType = "Firework";
          }},
-        {{"--autoplay", "--autoplay-pause", "3"},
+        {{"--autoplay", "--autoplay-pause", "3", "--autoplay-stay"},
          [](Options& o) {
              o.autoplay = true;
              o.autoplayPause = 3;
+             o.autoplayStay = true;
          }},
         {{"--fast", "--frames", "3000"},
          [](Options& o) {
@@ -129,7 +130,9 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--fast", "--screenshot", "shot.png"}, "--fast runs headless and --screenshot needs"},
         {{"--vsync", "--fast"}, "--fast never waits for the display: drop --vsync or --fast"},
         {{"--arrow-type", "Fire"},
-         "--autoplay-hold, --autoplay-pause and --arrow-type steer the bot: add --autoplay"},
+         "--autoplay-hold, --autoplay-pause, --autoplay-stay and --arrow-type steer the bot: "
+         "add --autoplay"},
+        {{"--autoplay-stay"}, "steer the bot: add --autoplay"},
         {{"--autoplay-pause", "2"}, "steer the bot: add --autoplay"},
         {{"--autoplay", "--autoplay-pause", "0"},
          "--autoplay-pause: expects a whole number from 1"},

@@ -41,8 +41,6 @@ const std::vector<std::string>& Autoplay::ScreenButtons() {
 }
 
 Autoplay::Autoplay(Services services) : services_(std::move(services)) {
-    if (services_.ui != nullptr)
-        clicker_ = std::make_unique<UiClicker>(*services_.input, *services_.ui, ScreenButtons());
     Subscribe();
 }
 
@@ -94,7 +92,13 @@ void Autoplay::OnLevelLeft() {
 }
 
 bool Autoplay::ClickScreens() {
-    if (!clicker_ || (battle_ && !clicker_->IsPressing()))
+    if (services_.ui == nullptr)
+        return false;
+    if (!clicker_) {
+        clicker_ = std::make_unique<UiClicker>(*services_.input, *services_.ui, screenButtons);
+        clicker_->delayFrames = clickDelayFrames;
+    }
+    if (battle_ && !clicker_->IsPressing())
         return false;
     std::string clicked = clicker_->Update();
     if (!clicked.empty())

@@ -84,6 +84,8 @@ public:
     std::optional<ArrowType> arrowType;
     /// Frames a screen button is shown before the bot clicks it, so fade-ins end.
     int clickDelayFrames = 20;
+    /// The screen buttons it clicks; set before the first step. Default `ScreenButtons()`.
+    std::vector<std::string> screenButtons = ScreenButtons();
 
     explicit Autoplay(Services services);
     ~Autoplay();
