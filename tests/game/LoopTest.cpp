@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/corvane/sound/ISounds.h"
+#include "framework/corvane/sound/IVibrations.h"
 #include "framework/corvane/ui/UiBuilder.h"
 #include "framework/corvane/wallet/Wallet.h"
 #include "framework/vexmoor/input/IInputProvider.h"
@@ -18,6 +21,7 @@
 #include "game/bowhold/autoplay/UiClicker.h"
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/menus/PauseWindow.h"
+#include "game/bowhold/menus/SettingsWindow.h"
 #include "game/levelbased/levels/ILevelProviders.h"
 #include "game/levelbased/levels/ITimeCounter.h"
 #include "game/levelbased/windows/HomeWindow.h"
@@ -172,6 +176,31 @@ TEST_F(LoopTest, PauseStopsTheGameClockAndTheAimAndResumeGivesThemBack) {
         EXPECT_GT(time.time, pausedAt) << c.name << ": the clock runs again";
     }
     time.timeScale = 1.0f;
+}
+
+// The home screen's gear opens the settings over it; each toggle flips its own stored setting;
+// Close goes back home. Nothing pauses on the way.
+TEST_F(LoopTest, SettingsFromHomeFlipTheirSettingsAndCloseBackHome) {
+    ASSERT_TRUE(Home());
+    auto sounds = Get<corvane::sound::ISounds>();
+    auto vibrations = Get<corvane::sound::IVibrations>();
+    ASSERT_TRUE(Click("SettingsButton"));
+    ASSERT_NE(OpenWindow<game::bowhold::SettingsWindow>(), nullptr);
+    struct Case {
+        const char* toggle;
+        std::function<bool()> setting;
+    };
+    for (const Case& c : {Case{"MusicToggle", [&] { return sounds->MusicEnabled(); }},
+                          Case{"SoundsToggle", [&] { return sounds->SoundsEnabled(); }},
+                          Case{"VibrationsToggle", [&] { return vibrations->Enabled(); }}}) {
+        const bool before = c.setting();
+        ASSERT_TRUE(Click(c.toggle)) << c.toggle;
+        EXPECT_EQ(c.setting(), !before) << c.toggle;
+    }
+    EXPECT_EQ(host_->Engine().GetTime().timeScale, 1.0f);
+    ASSERT_TRUE(Click("CloseButton"));
+    EXPECT_EQ(OpenWindow<game::bowhold::SettingsWindow>(), nullptr);
+    EXPECT_TRUE(WaitForButton("PlayButton", 60)) << "home again";
 }
 
 }  // namespace
