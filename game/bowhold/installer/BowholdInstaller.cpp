@@ -12,6 +12,8 @@
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/EnemiesAutoAimer.h"
 #include "game/bowhold/battlefield/LevelViewProvider.h"
+#include "game/bowhold/boosters/BoosterIconProvider.h"
+#include "game/bowhold/boosters/BoostersProvider.h"
 #include "game/bowhold/cameras/CamerasSettings.h"
 #include "game/bowhold/cameras/CastleSectionsObserver.h"
 #include "game/bowhold/cameras/GameCamerasController.h"
@@ -21,8 +23,8 @@
 #include "game/bowhold/coins/EnemyKillReward.h"
 #include "game/bowhold/coins/LevelCoinsProvider.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
-#include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/hud/LevelPointProvider.h"
+#include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
 #include "game/bowhold/shooting/PlayerInput.h"
@@ -121,11 +123,13 @@ void BindSettings(engine::Container& c) {
     FromResourceSettings(c.Bind<LevelPointProvider>());
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
-    // The booster icon and obstacle preset providers join here with the boosters, the tutorial
-    // hand's provider with the tutorials.
+    FromResourceSettings(c.Bind<BoosterIconProvider>());
+    // The obstacle preset provider joins here with the battle boosters, the tutorial hand's
+    // provider with the tutorials.
     FromResourceSettings(c.BindInterfacesAndSelfTo<CamerasSettings>());
     c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
     // The shop's resources, factories, signals and services join here with the shop.
+    c.BindInterfacesAndSelfTo<BoostersProvider>().AsSingle();
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleStructureSettings>(), "Settings/Castle");
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleBuildingAnimations>(), "Settings/Castle");
     c.BindInterfacesAndSelfTo<CastleSectionsUpgrader>().AsSingle();
