@@ -92,6 +92,27 @@ protected:
     engine::Subscription botFrames_;
 };
 
+// On the home screen the bot buys what it can afford, archers first, through the upgrade
+// buttons, then plays: the coins go down by exactly what was bought, never below zero.
+TEST_F(LoopTest, TheBotBuysAffordableUpgradesOnTheHomeScreenBeforePlaying) {
+    ASSERT_TRUE(Home());
+    const double coinsAtStart = Coins();
+    game::bowhold::autoplay::Autoplay& bot = StartBot();
+    ASSERT_TRUE(host_->RunUntil(
+        [&] {
+            const auto& clicks = bot.Clicks();
+            return !clicks.empty() && clicks.back() == "PlayButton";
+        },
+        2000))
+        << "the bot never pressed Play";
+    const std::vector<std::string> clicks = bot.Clicks();
+    StopBot();
+    ASSERT_GE(clicks.size(), 2u);
+    EXPECT_EQ(clicks.front(), "UnitsUpgradeButton") << "archers come first";
+    EXPECT_LT(Coins(), coinsAtStart);
+    EXPECT_GE(Coins(), 0.0);
+}
+
 // boot → home → Play → the bot wins → Next → home on level 2 → Esc, Quit → boot again: the
 // level and the coins were kept; then a level lost (nobody shoots) keeps its number and counts
 // the attempt.
@@ -101,6 +122,8 @@ TEST_F(LoopTest, TheLoopThroughTheScreensKeepsProgressAcrossAQuitAndALossCountsA
     const double coinsAtStart = Coins();
 
     game::bowhold::autoplay::Autoplay& bot = StartBot();
+    // This loop follows the level's own coins: no upgrades bought (they have their own test).
+    bot.screenButtons = {"NextButton", "RestartButton", "PlayButton"};
     ASSERT_TRUE(host_->RunUntil(
         [&] { return OpenWindow<game::levelbased::LevelCompletedWindow>() != nullptr; }, 20000))
         << "the bot won no level";

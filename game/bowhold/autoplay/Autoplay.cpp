@@ -36,7 +36,8 @@ float FlightTime(const engine::Vec3& from, const engine::Vec3& to, float angle) 
 }  // namespace
 
 const std::vector<std::string>& Autoplay::ScreenButtons() {
-    static const std::vector<std::string> buttons{"NextButton", "RestartButton", "PlayButton"};
+    static const std::vector<std::string> buttons{
+        "NextButton", "RestartButton", "UnitsUpgradeButton", "SectionsUpgradeButton", "PlayButton"};
     return buttons;
 }
 

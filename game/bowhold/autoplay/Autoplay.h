@@ -67,7 +67,8 @@ public:
         std::function<double()> walletCoins;
     };
 
-    /// The screen buttons the bot clicks, the first that shows winning.
+    /// The screen buttons the bot clicks, the first that shows winning: on the home screen it
+    /// buys every castle upgrade it can afford (a button it cannot afford is disabled) before Play.
     static const std::vector<std::string>& ScreenButtons();
 
     /// Frames over which a drag moves from its start to the aimed point.
