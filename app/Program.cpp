@@ -15,6 +15,7 @@
 #include "framework/corvane/wallet/WalletInstaller.h"
 #include "framework/vexmoor/input/InputInstaller.h"
 #include "framework/vexmoor/input/Registration.h"
+#include "game/bowhold/boosters/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/installer/BowholdInstaller.h"
 #include "game/bowhold/installer/Registration.h"
@@ -41,6 +42,7 @@ void RegisterProgram() {
     corvane::configs::RegisterFrameworkConfigs();
     game::configs::RegisterGameConfigs();
     game::bowhold::RegisterCastleSaveRecords();
+    game::bowhold::RegisterBoosterSaveRecords();
     corvane::wallet::RegisterWalletSaveRecord();
     game::bowhold::RegisterMenuComponents();
 

@@ -24,16 +24,19 @@ std::span<const std::string_view> BoosterTypeNames() {
     return names;
 }
 
+std::string BoosterTypeText(BoosterType type) {
+    const auto value = static_cast<int32_t>(type);
+    return value >= 0 && static_cast<size_t>(value) < BoosterTypeNames().size()
+               ? std::string(BoosterTypeNames()[static_cast<size_t>(value)])
+               : std::to_string(value);
+}
+
 const BoosterSetting& BoosterConfig::Get(BoosterType type) const {
     for (const auto& setting : BoosterSettings) {
         if (setting.Type == type)
             return setting;
     }
-    auto value = static_cast<int32_t>(type);
-    std::string name = value >= 0 && static_cast<size_t>(value) < BoosterTypeNames().size()
-                           ? std::string(BoosterTypeNames()[static_cast<size_t>(value)])
-                           : std::to_string(value);
-    throw std::out_of_range("No booster setting for type " + name);
+    throw std::out_of_range("No booster setting for type " + BoosterTypeText(type));
 }
 
 void BoosterConfigs::DescribeConfig(corvane::configs::ConfigProperties<BoosterConfigs>& p) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ enum class BoosterType : int32_t {
 std::span<const engine::EnumName<BoosterType>> EnumNames(BoosterType);
 /// The names of every `BoosterType`, in enumeration order.
 std::span<const std::string_view> BoosterTypeNames();
+/// The member name of `type`, or its number when it has none.
+std::string BoosterTypeText(BoosterType type);
 
 struct BoosterSetting {
     BoosterType Type = BoosterType::Melee;

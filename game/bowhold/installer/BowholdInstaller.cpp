@@ -12,6 +12,8 @@
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/EnemiesAutoAimer.h"
 #include "game/bowhold/battlefield/LevelViewProvider.h"
+#include "game/bowhold/boosters/BoosterIconProvider.h"
+#include "game/bowhold/boosters/BoostersProvider.h"
 #include "game/bowhold/cameras/CamerasSettings.h"
 #include "game/bowhold/cameras/CastleSectionsObserver.h"
 #include "game/bowhold/cameras/GameCamerasController.h"
@@ -137,11 +139,13 @@ void BindSettings(engine::Container& c) {
     FromResourceSettings(c.Bind<LevelPointProvider>());
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
-    // The booster icon and obstacle preset providers join here with the boosters, the tutorial
-    // hand's provider with the tutorials.
+    FromResourceSettings(c.Bind<BoosterIconProvider>());
+    // The obstacle preset provider joins here with the battle boosters, the tutorial hand's
+    // provider with the tutorials.
     FromResourceSettings(c.BindInterfacesAndSelfTo<CamerasSettings>());
     c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
     BindShop(c);
+    c.BindInterfacesAndSelfTo<BoostersProvider>().AsSingle();
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleStructureSettings>(), "Settings/Castle");
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleBuildingAnimations>(), "Settings/Castle");
     c.BindInterfacesAndSelfTo<CastleSectionsUpgrader>().AsSingle();

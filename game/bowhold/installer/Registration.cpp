@@ -20,6 +20,7 @@
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
+#include "game/bowhold/upgrades/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "game/levelbased/levels/Registration.h"
 #include "game/levelbased/windows/Registration.h"
@@ -59,6 +60,7 @@ void RegisterBattleComponents() {
     RegisterCameraComponents();
     RegisterShootingComponents();
     RegisterHudComponents();
+    RegisterUpgradeComponents();
     RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
 }

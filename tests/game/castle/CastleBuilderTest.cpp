@@ -45,12 +45,7 @@ protected:
 
     /// Puts the upgraders at these levels as a loaded save would.
     void LoadLevels(int sectionsLevel, int unitsLevel) {
-        game::bowhold::CastleSectionsUpgradesSaveData sectionsSave;
-        sectionsSave.CurrentLevel = sectionsLevel;
-        sections->Deserialize(sectionsSave, corvane::saves::UtcNow());
-        game::bowhold::CastleUnitsUpgradesSaveData unitsSave;
-        unitsSave.CurrentLevel = unitsLevel;
-        units->Deserialize(unitsSave, corvane::saves::UtcNow());
+        LoadUpgradeLevels(sectionsLevel, unitsLevel);
     }
 
     template <typename Upgrader>

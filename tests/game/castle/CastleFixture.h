@@ -107,6 +107,18 @@ protected:
         return castle;
     }
 
+    /// Puts the container's upgraders at these levels as a loaded save would (after `Build`).
+    void LoadUpgradeLevels(int sectionsLevel, int unitsLevel) {
+        game::bowhold::CastleSectionsUpgradesSaveData sectionsSave;
+        sectionsSave.CurrentLevel = sectionsLevel;
+        container.Resolve<game::bowhold::CastleSectionsUpgrader>()->Deserialize(
+            sectionsSave, corvane::saves::UtcNow());
+        game::bowhold::CastleUnitsUpgradesSaveData unitsSave;
+        unitsSave.CurrentLevel = unitsLevel;
+        container.Resolve<game::bowhold::CastleUnitsUpgrader>()->Deserialize(
+            unitsSave, corvane::saves::UtcNow());
+    }
+
     static talvo::damage::DamageHandler& Health(game::bowhold::Castle& castle) {
         return *castle.Defence->damageHandler;
     }

@@ -6,41 +6,13 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "framework/corvane/configs/AutoConfigurable.h"
-#include "framework/corvane/configs/BackedUpConfigApplier.h"
-#include "framework/corvane/configs/ConfigErrors.h"
-#include "framework/corvane/configs/ConfigTypeFiller.h"
+#include "game/configs/ConfigTexts.h"
 #include "game/configs/LevelBasedConfigs.h"
 
 namespace {
 
 using namespace corvane::configs;
 using game::configs::LevelBasedConfigs;
-
-/// Texts by key; a multi key joins the arrays of every key it prefixes (none is a missing key).
-class Texts : public IConfigProvider {
-public:
-    explicit Texts(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
-    std::string GetConfigOf(const std::string& key) override {
-        auto found = texts_.find(key);
-        if (found == texts_.end())
-            throw ConfigKeyNotFoundError("Config of " + key + " wasn't found.");
-        return found->second;
-    }
-    std::string GetMultiConfigOf(const std::string& key) override {
-        std::string joined;
-        for (const auto& [k, text] : texts_) {
-            if (k.starts_with(key))
-                joined += (joined.empty() ? "" : ",") + text.substr(1, text.size() - 2);
-        }
-        if (joined.empty())
-            throw ConfigKeyNotFoundError("No config starts with " + key + ".");
-        return "[" + joined + "]";
-    }
-
-private:
-    std::map<std::string, std::string> texts_;
-};
 
 const std::string kShippedOrder =
     R"({"CyclingEnabled": true, "CyclingStartNumber": 2, "TutorialLevelsOrder": ["t1"],
@@ -56,20 +28,14 @@ std::map<std::string, std::string> Shipped() {
             {"revive_config", "{}"}};
 }
 
-/// Fills the level configs from remote texts with the shipped ones behind them, as the config
-/// apply step does.
+/// Fills the level configs from remote texts with the shipped ones behind them.
 std::shared_ptr<LevelBasedConfigs> Apply(std::map<std::string, std::string> remote,
                                          std::map<std::string, std::string> shipped = Shipped()) {
-    auto shippedTexts = std::make_shared<Texts>(std::move(shipped));
-    auto applier = std::make_shared<BackedUpConfigApplier>(std::make_shared<Texts>(remote),
-                                                           shippedTexts, nullptr);
-    ConfigTypeFiller filler(
-        std::make_unique<ConfigPropertyFillerFactory>(applier, std::make_shared<Parser>()),
-        std::make_shared<PostProcessorsFactory>());
+    auto shippedTexts = std::make_shared<configtest::ConfigTexts>(std::move(shipped));
     auto configs = std::make_shared<LevelBasedConfigs>();
     configs->Inject({shippedTexts});
-    Configurable configurable = Configurable::Of(configs);
-    filler.Fill(&configurable);
+    configtest::FillFromTexts(configs, std::make_shared<configtest::ConfigTexts>(std::move(remote)),
+                              shippedTexts);
     return configs;
 }
 

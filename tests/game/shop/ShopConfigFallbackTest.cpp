@@ -6,32 +6,11 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "framework/corvane/configs/AutoConfigurable.h"
-#include "framework/corvane/configs/BackedUpConfigApplier.h"
-#include "framework/corvane/configs/ConfigErrors.h"
-#include "framework/corvane/configs/ConfigTypeFiller.h"
 #include "game/configs/BoosterConfigs.h"
+#include "game/configs/ConfigTexts.h"
 #include "game/configs/ShopsConfigs.h"
 
 namespace {
-
-using namespace corvane::configs;
-
-/// One text per key; no multi keys.
-class ShopConfigTexts : public IConfigProvider {
-public:
-    explicit ShopConfigTexts(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
-    std::string GetConfigOf(const std::string& key) override {
-        auto found = texts_.find(key);
-        if (found == texts_.end())
-            throw ConfigKeyNotFoundError("Config of " + key + " wasn't found.");
-        return found->second;
-    }
-    std::string GetMultiConfigOf(const std::string& key) override { return GetConfigOf(key); }
-
-private:
-    std::map<std::string, std::string> texts_;
-};
 
 const std::map<std::string, std::string> kShippedShopTexts = {
     {"shop", R"({"Groups": [{"Name": "Booster", "Items": ["Mine", "Melee"]}]})"},
@@ -39,18 +18,12 @@ const std::map<std::string, std::string> kShippedShopTexts = {
         {"Type": "Mine", "Price": 150, "AmountPerPurchase": 2}]})"},
 };
 
-/// Fills `T` from `remote` with the shipped texts behind it, as the config apply step does.
+/// Fills `T` from `remote` with the shipped texts behind it.
 template <typename T>
 std::shared_ptr<T> FillShopConfig(std::map<std::string, std::string> remote) {
-    auto applier = std::make_shared<BackedUpConfigApplier>(
-        std::make_shared<ShopConfigTexts>(std::move(remote)),
-        std::make_shared<ShopConfigTexts>(kShippedShopTexts), nullptr);
-    ConfigTypeFiller filler(
-        std::make_unique<ConfigPropertyFillerFactory>(applier, std::make_shared<Parser>()),
-        std::make_shared<PostProcessorsFactory>());
     auto configs = std::make_shared<T>();
-    Configurable configurable = Configurable::Of(configs);
-    filler.Fill(&configurable);
+    configtest::FillFromTexts(configs, std::make_shared<configtest::ConfigTexts>(std::move(remote)),
+                              std::make_shared<configtest::ConfigTexts>(kShippedShopTexts));
     return configs;
 }
 

@@ -3,7 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "framework/corvane/currencies/MoneyFactory.h"
+#include "framework/corvane/wallet/Wallet.h"
 #include "game/ProgramTest.h"
+#include "game/bowhold/boosters/IBoostersProvider.h"
+#include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/shop/Shop.h"
 #include "game/configs/BoosterConfigs.h"
 
@@ -24,6 +28,25 @@ TEST_F(ShopProgramTest, TheLoadedGameSellsEveryShippedBoosterAtItsShippedPrice) 
         EXPECT_EQ(item->Price().Amount().value, setting.Price) << name;
         EXPECT_EQ(item->UnlockLevel(), setting.Level) << name;
     }
+}
+
+TEST_F(ShopProgramTest, BuyingInTheLoadedGameTakesTheCoinsAndGrowsTheStackByAPack) {
+    ASSERT_TRUE(host_->RunUntil([&] { return host_->GameSceneLoaded(); }, 600));
+    engine::Container& c = *host_->AppContainer();
+    auto wallet = c.Resolve<corvane::wallet::IWallet>();
+    auto money = c.Resolve<corvane::currencies::MoneyFactory>();
+    auto inventory = c.Resolve<game::bowhold::IBoostersProvider>();
+    const auto& mine = c.Resolve<game::configs::BoosterConfigs>()->BoosterConfig.Get(
+        game::configs::BoosterType::Mine);
+    const auto& coin = money->TypeOf(game::bowhold::Coin::TypeName);
+    wallet->Add(money->Create(game::bowhold::Coin::TypeName, mine.Price), "test");
+    double coins = wallet->GetAmountOf(coin).value;
+    int stack = inventory->CurrentAmountOf(game::configs::BoosterType::Mine);
+
+    ASSERT_TRUE(c.Resolve<game::bowhold::IShop>()->TryBuy("Mine"));
+    EXPECT_EQ(wallet->GetAmountOf(coin).value, coins - mine.Price);
+    EXPECT_EQ(inventory->CurrentAmountOf(game::configs::BoosterType::Mine),
+              stack + mine.AmountPerPurchase);
 }
 
 }  // namespace
