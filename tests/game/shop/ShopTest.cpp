@@ -145,7 +145,7 @@ TEST(ShopTest, PreparingRegistersTheGroupsInOrderAndStopsAtABadOne) {
                                   {ShopGroup::Booster, {"Mine", "Laser"}},
                                   {ShopGroup::Booster, {"FireArrows"}}};
     PrepareShopCommand command(configs, std::make_shared<ItemFactory>(), t.shop);
-    EXPECT_THROW(command.Execute(), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(command.Execute()), std::invalid_argument);
     EXPECT_TRUE(t.shop->HasItemWithId("Barricade"));
     EXPECT_TRUE(t.shop->HasItemWithId("Mine"));
     EXPECT_FALSE(t.shop->HasItemWithId("FireArrows")) << "groups after the bad one are skipped";
