@@ -28,6 +28,12 @@
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
 #include "game/bowhold/shooting/PlayerInput.h"
+#include "game/bowhold/shop/ItemFactory.h"
+#include "game/bowhold/shop/ItemPriceProvider.h"
+#include "game/bowhold/shop/PrepareShopCommand.h"
+#include "game/bowhold/shop/Shop.h"
+#include "game/bowhold/shop/ShopSignals.h"
+#include "game/bowhold/shop/ShopTab.h"
 #include "game/bowhold/sounds/BowholdGameSounds.h"
 #include "game/bowhold/sounds/BowholdSoundSettings.h"
 #include "game/bowhold/sounds/GameSoundEvents.h"
@@ -109,10 +115,20 @@ void BindBattle(engine::Container& c) {
     c.BindInterfacesTo<EnemiesAutoAimer>().AsSingle();
     // The FPS and device panels' visibility controllers join here with the debug panels.
     corvane::commands::BindSignalToCommand<flow::GameSceneLoaded>(c)
-        // `PrepareShopCommand` joins here, first, with the shop.
+        .To<PrepareShopCommand>()
         .To<SaveEnvironmentSettingsCommand>()
         .To<corvane::commands::SignalWrapper<levelbased::SwitchingToHome>>();
     c.BindInterfacesAndSelfTo<ArrowsTypeProvider>().AsSingle();
+}
+
+// The shop window's settings and view factories join here with the shop window.
+void BindShop(engine::Container& c) {
+    c.Bind<IItemPriceProvider>().To<ItemPriceProvider>().AsSingle();
+    c.Bind<IItemFactory>().To<ItemFactory>().AsSingle();
+    DeclareShopSignals(*c.Resolve<engine::SignalBus>());
+    c.Bind<IShop>().To<Shop>().AsSingle();
+    c.Bind<UiBlocker>().AsSingle();
+    c.Bind<ShopTabStore>().AsSingle();
 }
 
 void BindSettings(engine::Container& c) {
@@ -128,7 +144,7 @@ void BindSettings(engine::Container& c) {
     // provider with the tutorials.
     FromResourceSettings(c.BindInterfacesAndSelfTo<CamerasSettings>());
     c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
-    // The shop's resources, factories, signals and services join here with the shop.
+    BindShop(c);
     c.BindInterfacesAndSelfTo<BoostersProvider>().AsSingle();
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleStructureSettings>(), "Settings/Castle");
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleBuildingAnimations>(), "Settings/Castle");
