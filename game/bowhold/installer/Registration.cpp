@@ -18,6 +18,7 @@
 #include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
+#include "game/bowhold/tutorials/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/upgrades/Registration.h"
@@ -63,6 +64,7 @@ void RegisterBattleComponents() {
     RegisterUpgradeComponents();
     RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
+    RegisterTutorialComponents();
 }
 
 }  // namespace game::bowhold

@@ -1,0 +1,15 @@
+#include "game/bowhold/tutorials/Registration.h"
+
+#include "engine/resources/ComponentRegistry.h"
+#include "game/bowhold/tutorials/TutorialHand.h"
+#include "game/bowhold/tutorials/TutorialView.h"
+
+namespace game::bowhold {
+
+void RegisterTutorialComponents() {
+    auto& registry = engine::ComponentRegistry::Global();
+    registry.Register<TutorialHand>("TutorialHand");
+    registry.Register<TutorialView>("TutorialView");
+}
+
+}  // namespace game::bowhold
