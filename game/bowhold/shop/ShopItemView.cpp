@@ -1,0 +1,133 @@
+#include "game/bowhold/shop/ShopItemView.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/di/SignalBus.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "game/bowhold/boosters/BoosterIconProvider.h"
+#include "game/bowhold/shop/BuyButton.h"
+#include "game/bowhold/shop/EnumText.h"
+#include "game/bowhold/shop/Shop.h"
+#include "game/bowhold/shop/ShopSignals.h"
+
+namespace game::bowhold {
+
+namespace {
+
+void ShopItemViewShow(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* target = object.Get())
+        target->SetActive(shown);
+}
+
+}  // namespace
+
+void ShopItemView::Inject(std::shared_ptr<IShop> shop, std::shared_ptr<engine::SignalBus> bus,
+                          std::shared_ptr<UiBlocker> blocker,
+                          std::shared_ptr<BoosterIconProvider> icons) {
+    shop_ = std::move(shop);
+    bus_ = std::move(bus);
+    blocker_ = std::move(blocker);
+    icons_ = std::move(icons);
+}
+
+void ShopItemView::Init(const std::string& id) {
+    std::shared_ptr<ShopItem> item = shop_->GetItem(id);
+    if (!item)
+        throw std::invalid_argument("ShopItemView on " + GetGameObject().GetName() +
+                                    ": the shop has no item '" + id + "'");
+    item_ = std::move(item);
+    ShowIcons();
+    if (engine::Text* label = unlockLevelLabel.Get()) {
+        if (unlockFormat_.empty())
+            unlockFormat_ = label->GetText().empty() ? "{0} lvl" : label->GetText();
+        label->SetText(engine::Format(unlockFormat_, item_->UnlockLevel()));
+    }
+    ShopItemViewShow(unlocked, !item_->IsUnlocked());
+    UpdateAmount();
+    UpdateAbsentState();
+    Toggle(item_->IsSelected());
+    if (BuyButton* buy = buyButton.Get())
+        buy->Init(item_);
+    if (auto* press = GetComponent<engine::Button>())
+        press_ = press->onClick.Subscribe([this] { Select(); });
+    bought_ = bus_->Subscribe<ShopItemBought>([this](const ShopItemBought& s) { OnBought(s); });
+    selected_ = bus_->Subscribe<ShopItemSelected>(
+        [this](const ShopItemSelected&) { Toggle(item_->IsSelected()); });
+}
+
+void ShopItemView::ShowIcons() {
+    const configs::BoosterType type = Type();
+    if (engine::UiImage* image = boughtIcon.Get())
+        image->SetSprite(icons_->GetActive(type));
+    if (engine::UiImage* image = absentIcon.Get())
+        image->SetSprite(icons_->GetAbsent(type));
+    if (engine::UiImage* image = unlockIcon.Get())
+        image->SetSprite(icons_->GetDisabled(type));
+}
+
+void ShopItemView::UpdateAmount() {
+    const int current = item_->CurrentAmount();
+    if (engine::Text* label = amountLabel.Get())
+        label->SetText(std::to_string(current));
+    ShopItemViewShow(amount, item_->IsUnlocked() && current > 0);
+}
+
+void ShopItemView::UpdateAbsentState() {
+    const bool empty = item_->CurrentAmount() == 0;
+    if (engine::UiImage* image = absentIcon.Get())
+        image->GetGameObject().SetActive(empty);
+    if (engine::UiImage* image = boughtIcon.Get())
+        image->GetGameObject().SetActive(!empty);
+}
+
+void ShopItemView::Select() {
+    if (!item_ || blocker_->IsBlocked)
+        return;
+    if (!item_->IsSelected())
+        Toggle(true);
+    if (item_->IsUnlocked())
+        item_->Select();
+    bus_->Fire(ShopItemSelected{item_->Id()});
+}
+
+bool ShopItemView::IsSelected() const {
+    return item_ && item_->IsSelected();
+}
+
+const std::string& ShopItemView::ItemId() const {
+    if (!item_)
+        throw std::logic_error("ShopItemView on " + GetGameObject().GetName() +
+                               " shows no item yet");
+    return item_->Id();
+}
+
+configs::BoosterType ShopItemView::Type() const {
+    const std::string& id = ItemId();
+    auto type = EnumFromName<configs::BoosterType>(id);
+    if (!type)
+        throw std::invalid_argument("Shop item id '" + id + "' is no booster kind");
+    return *type;
+}
+
+void ShopItemView::Toggle(bool on) {
+    ShopItemViewShow(active, on);
+    ShopItemViewShow(inactive, !on);
+}
+
+void ShopItemView::OnBought(const ShopItemBought& bought) {
+    if (bought.Id == item_->Id()) {
+        UpdateAmount();
+        UpdateAbsentState();
+        // The bought kind joins the selection; one already in it stays there.
+        if (!item_->IsSelected())
+            item_->Select();
+        Toggle(item_->IsSelected());
+        bus_->Fire(ShopItemSelected{item_->Id()});
+    }
+    if (BuyButton* buy = buyButton.Get())
+        buy->CheckState();
+}
+
+}  // namespace game::bowhold
