@@ -1,6 +1,7 @@
 #include "game/bowhold/tutorials/Registration.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/bowhold/tutorials/BoosterTutorial.h"
 #include "game/bowhold/tutorials/TutorialHand.h"
 #include "game/bowhold/tutorials/TutorialView.h"
 
@@ -10,6 +11,7 @@ void RegisterTutorialComponents() {
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<TutorialHand>("TutorialHand");
     registry.Register<TutorialView>("TutorialView");
+    registry.Register<BoosterTutorial>("BoosterTutorial");
 }
 
 }  // namespace game::bowhold
