@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
 #include "game/configs/BoosterConfigs.h"
@@ -25,6 +26,10 @@ class IPlayerInput;
 /// flight).
 class BoostersPanel : public engine::Component {
 public:
+    /// Canvas units from one button's place to the next one's; the first keeps the template's
+    /// place. Default one button and a gap down.
+    engine::Vec2 spacing{0.0f, -116.0f};
+
     void Inject(std::shared_ptr<engine::SignalBus> signalBus,
                 std::shared_ptr<IPlayerInput> playerInput,
                 std::shared_ptr<IBoosterFactory> boosterFactory,
@@ -43,7 +48,9 @@ public:
     void OnDestroy() override;
 
     template <typename F>
-    static void Describe(F&) {}
+    static void Describe(F& f) {
+        f.Field("spacing", &BoostersPanel::spacing);
+    }
 
 private:
     void CreateBoosters();

@@ -17,6 +17,7 @@
 #include "game/bowhold/offers/TryGiveLevelBoostersCommand.h"
 #include "game/bowhold/offers/TryOpenChooseBoosterWindow.h"
 #include "game/bowhold/targets/TargetsProvider.h"
+#include "game/bowhold/weapons/ResetArrowTypeCommand.h"
 #include "game/levelbased/installer/BattleLevelCommands.h"
 #include "game/levelbased/installer/LevelHotKeys.h"
 #include "game/levelbased/levels/AttemptProvider.h"
@@ -89,6 +90,7 @@ void BindPreparation(engine::Container& c) {
         .To<InitCastleCommand>()
         .To<bowhold::SwitchToHomeCamera>()
         .To<InitializeTargetProviderCommand>()
+        .To<bowhold::ResetArrowTypeCommand>()
         .To<CreateUnitsCommand>();
     // Awaited by the preparing step and followed by the state tracker; no steps of its own.
     BindSignalToCommand<LevelReadyToStart>(c);
