@@ -1,6 +1,7 @@
 #include "game/bowhold/tutorials/GameWindowBoosterTutorial.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/bowhold/battleboosters/BoosterSignals.h"
 #include "game/bowhold/battleboosters/BoosterView.h"
 #include "game/bowhold/offers/UnlockedBoosters.h"
@@ -10,10 +11,20 @@ namespace game::bowhold {
 
 void GameWindowBoosterTutorial::Start() {
     isTutorialShown_ = store_ != nullptr && store_->GetInt(ShownKey, 0) != 0;
+    if (boostersPanel.Get() == nullptr)
+        boostersPanel = engine::Handle<BoostersPanel>(PanelOfWindow());
     if (BoostersPanel* panel = boostersPanel.Get()) {
         created_ = panel->OnBoostersCreated().Subscribe(
             [this](const std::vector<BoosterView*>& views) { OnBoostersCreated(views); });
     }
+}
+
+BoostersPanel* GameWindowBoosterTutorial::PanelOfWindow() const {
+    for (engine::Transform* level = &GetTransform(); level != nullptr; level = level->GetParent()) {
+        if (auto* panel = level->GetGameObject().GetComponentInChildren<BoostersPanel>(true))
+            return panel;
+    }
+    return nullptr;
 }
 
 void GameWindowBoosterTutorial::OnDestroy() {

@@ -29,6 +29,7 @@ public:
     /// Preference key of the flag that the tutorial was shown.
     static constexpr const char* ShownKey = "isGameWindowBoosterTutorialShown";
 
+    /// None: the first panel found in its window.
     engine::Handle<BoostersPanel> boostersPanel;
     /// Seconds between the buttons' creation and the hand. Default 1.
     float delayBeforeTutorialStart = 1.0f;
@@ -59,6 +60,7 @@ public:
     }
 
 private:
+    BoostersPanel* PanelOfWindow() const;
     void OnBoostersCreated(const std::vector<BoosterView*>& views);
     void StartTutorial(BoosterView& view);
     engine::Routine ShowHand(engine::Handle<BoosterView> view);

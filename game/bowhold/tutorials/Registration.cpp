@@ -2,6 +2,7 @@
 
 #include "engine/resources/ComponentRegistry.h"
 #include "game/bowhold/tutorials/BoosterTutorial.h"
+#include "game/bowhold/tutorials/GameWindowBoosterTutorial.h"
 #include "game/bowhold/tutorials/TutorialHand.h"
 #include "game/bowhold/tutorials/TutorialView.h"
 
@@ -12,6 +13,7 @@ void RegisterTutorialComponents() {
     registry.Register<TutorialHand>("TutorialHand");
     registry.Register<TutorialView>("TutorialView");
     registry.Register<BoosterTutorial>("BoosterTutorial");
+    registry.Register<GameWindowBoosterTutorial>("GameWindowBoosterTutorial");
 }
 
 }  // namespace game::bowhold
