@@ -16,6 +16,7 @@
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/hud/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
+#include "game/bowhold/shop/Registration.h"
 #include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/units/Registration.h"
@@ -61,6 +62,7 @@ void RegisterBattleComponents() {
     RegisterShootingComponents();
     RegisterHudComponents();
     RegisterUpgradeComponents();
+    RegisterShopComponents();
     RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
 }
