@@ -8,9 +8,9 @@ in the middle, anti-aliased by 4 x 4 supersampling. Standard library only.
 """
 
 import math
-import struct
-import zlib
 from pathlib import Path
+
+from pnglib import png, supersample
 
 SIZE = 64
 SAMPLES = 4
@@ -70,29 +70,7 @@ def sample(x, y):
 
 
 def pixel(px, py):
-    total = [0.0, 0.0, 0.0, 0.0]
-    for sy in range(SAMPLES):
-        for sx in range(SAMPLES):
-            x = ((px + (sx + 0.5) / SAMPLES) / SIZE) * 2.0 - 1.0
-            y = ((py + (sy + 0.5) / SAMPLES) / SIZE) * 2.0 - 1.0
-            r, g, b, a = sample(x / 0.97, y / 0.97)
-            total = [total[0] + r * a, total[1] + g * a, total[2] + b * a, total[3] + a]
-    n = SAMPLES * SAMPLES
-    alpha = total[3] / n
-    if alpha == 0.0:
-        return (0, 0, 0, 0)
-    return tuple(round(c / total[3] * 255) for c in total[:3]) + (round(alpha * 255),)
-
-
-def png(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    return supersample(lambda x, y: sample(x / 0.97, y / 0.97), px, py, SIZE, SAMPLES)
 
 
 def main():

@@ -73,4 +73,8 @@ std::vector<Unit*> Castle::AddMeleeDefenders() {
     return detachment == nullptr ? std::vector<Unit*>{} : detachment->SpawnUnits();
 }
 
+void Castle::AddObstacles(ObstacleType type) {
+    (void)type;
+}
+
 }  // namespace game::bowhold

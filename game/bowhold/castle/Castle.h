@@ -13,6 +13,7 @@
 #include "game/bowhold/castle/MeleeDetachment.h"
 #include "game/bowhold/castle/ObstaclesParent.h"
 #include "game/bowhold/castle/RangeUnitsDetachment.h"
+#include "game/bowhold/obstacles/ObstacleType.h"
 
 namespace game::bowhold {
 
@@ -59,6 +60,9 @@ public:
     void SetUpHealth();
     /// The melee booster: spawns the melee detachment. Returns the new defenders.
     std::vector<Unit*> AddMeleeDefenders();
+    /// The barricade and mine boosters: places an obstacle of `type` on the obstacles
+    /// parent's first free slot. Nothing happens without an obstacles parent.
+    void AddObstacles(ObstacleType type);
 
     template <typename F>
     static void Describe(F& f) {

@@ -8,6 +8,8 @@
 #include "framework/corvane/core/DebugOptions.h"
 #include "framework/corvane/core/FrameRoutineProvider.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
+#include "game/bowhold/battleboosters/BoosterFactory.h"
+#include "game/bowhold/battleboosters/BoosterSignals.h"
 #include "game/bowhold/battlefield/BattleSignals.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/EnemiesAutoAimer.h"
@@ -96,7 +98,7 @@ void BindSignals(engine::Container& c) {
     auto bus = c.Resolve<engine::SignalBus>();
     bus->DeclareSignal<LevelProgressChanged>();
     bus->DeclareSignal<PreviewEnded>();
-    // `BoosterUsed` is declared here with the boosters.
+    bus->DeclareSignal<BoosterUsed>();
     bus->DeclareSignal<EnemyDied>();
 }
 
@@ -112,6 +114,7 @@ void BindBattle(engine::Container& c) {
     c.BindInterfacesTo<PlayerInput>().AsSingle();
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
     // The obstacle preset and booster factories join here with the boosters.
+    c.Bind<IBoosterFactory>().To<BoosterFactory>().AsSingle();
     c.Bind<IArrowFactory>().To<ArrowFactory>().AsSingle();
     c.Bind<TargetsProvider>().AsSingle();
     c.BindInterfacesAndSelfTo<talvo::environment::EnvironmentSettingsStorage>().AsSingle();

@@ -9,6 +9,7 @@
 #include "framework/corvane/core/Registration.h"
 #include "framework/corvane/ui/WidgetRegistration.h"
 #include "framework/corvane/wallet/Registration.h"
+#include "game/bowhold/battleboosters/Registration.h"
 #include "game/bowhold/battlefield/Registration.h"
 #include "game/bowhold/cameras/Registration.h"
 #include "game/bowhold/castle/Registration.h"
@@ -63,6 +64,7 @@ void RegisterBattleComponents() {
     RegisterHudComponents();
     RegisterUpgradeComponents();
     RegisterShopComponents();
+    RegisterBattleBoosterComponents();
     RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
 }

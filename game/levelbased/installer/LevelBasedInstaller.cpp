@@ -15,6 +15,7 @@
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/targets/TargetsProvider.h"
+#include "game/bowhold/weapons/ResetArrowTypeCommand.h"
 #include "game/levelbased/installer/BattleLevelCommands.h"
 #include "game/levelbased/installer/LevelHotKeys.h"
 #include "game/levelbased/levels/AttemptProvider.h"
@@ -87,6 +88,7 @@ void BindPreparation(engine::Container& c) {
         .To<InitCastleCommand>()
         .To<bowhold::SwitchToHomeCamera>()
         .To<InitializeTargetProviderCommand>()
+        .To<bowhold::ResetArrowTypeCommand>()
         .To<CreateUnitsCommand>();
     // Awaited by the preparing step and followed by the state tracker; no steps of its own.
     BindSignalToCommand<LevelReadyToStart>(c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -85,10 +86,11 @@ public:
 };
 
 /// The shop's services in a container over fakes: Mine costs 100 from level 1, Barricade 40
-/// from level 5; every shop signal recorded.
+/// from level 5; every shop signal recorded. `bindMore` adds bindings before the container is
+/// built.
 class ShopTest {
 public:
-    ShopTest() {
+    explicit ShopTest(const std::function<void(engine::Container&)>& bindMore = {}) {
         money->Register<game::bowhold::Coin>();
         configs->BoosterConfig.BoosterSettings = {
             {BoosterType::Mine, 1.0f, 1, 0, 100, 2},
@@ -105,6 +107,8 @@ public:
             .To<game::bowhold::ItemPriceProvider>()
             .AsSingle();
         container.Bind<game::bowhold::IShop>().To<game::bowhold::Shop>().AsSingle();
+        if (bindMore)
+            bindMore(container);
         container.Build();
         shop = container.Resolve<game::bowhold::IShop>();
         subscriptions.push_back(bus->Subscribe<game::bowhold::ShopItemBought>(
