@@ -34,8 +34,10 @@
 #include "game/bowhold/shop/ItemPriceProvider.h"
 #include "game/bowhold/shop/PrepareShopCommand.h"
 #include "game/bowhold/shop/Shop.h"
+#include "game/bowhold/shop/ShopSettings.h"
 #include "game/bowhold/shop/ShopSignals.h"
 #include "game/bowhold/shop/ShopTab.h"
+#include "game/bowhold/shop/ShopViewFactories.h"
 #include "game/bowhold/sounds/BowholdGameSounds.h"
 #include "game/bowhold/sounds/BowholdSoundSettings.h"
 #include "game/bowhold/sounds/GameSoundEvents.h"
@@ -50,6 +52,7 @@
 #include "game/bowhold/weapons/TrajectorySettings.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/levelbased/levels/LevelSignals.h"
+#include "game/levelbased/windows/ChooseBoosterWindow.h"
 #include "gameplay/talvo/environment/EnvironmentSettingsStorage.h"
 
 namespace game::bowhold {
@@ -125,7 +128,6 @@ void BindBattle(engine::Container& c) {
     c.BindInterfacesAndSelfTo<ArrowsTypeProvider>().AsSingle();
 }
 
-// The shop window's settings and view factories join here with the shop window.
 void BindShop(engine::Container& c) {
     c.Bind<IItemPriceProvider>().To<ItemPriceProvider>().AsSingle();
     c.Bind<IItemFactory>().To<ItemFactory>().AsSingle();
@@ -133,6 +135,12 @@ void BindShop(engine::Container& c) {
     c.Bind<IShop>().To<Shop>().AsSingle();
     c.Bind<UiBlocker>().AsSingle();
     c.Bind<ShopTabStore>().AsSingle();
+    FromResourceSettings(c.Bind<ShopTemplateSettings>(), "Settings/Shop");
+    FromResourceSettings(c.Bind<ShopIconSettings>(), "Settings/Shop");
+    c.Bind<ShopGroupFactory>().AsSingle();
+    c.Bind<ShopTabFactory>().AsSingle();
+    c.Bind<ShopItemFactory>().AsSingle();
+    c.Bind<levelbased::IBoosterSelection>().To<levelbased::BoostersSelection>().AsSingle();
 }
 
 void BindSettings(engine::Container& c) {

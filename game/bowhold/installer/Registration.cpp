@@ -17,6 +17,7 @@
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/hud/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
+#include "game/bowhold/shop/Registration.h"
 #include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
 #include "game/bowhold/tutorials/Registration.h"
@@ -63,6 +64,7 @@ void RegisterBattleComponents() {
     RegisterShootingComponents();
     RegisterHudComponents();
     RegisterUpgradeComponents();
+    RegisterShopComponents();
     RegisterBattleBoosterComponents();
     RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
