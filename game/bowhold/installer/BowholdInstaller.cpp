@@ -34,13 +34,16 @@
 #include "game/bowhold/shop/ItemPriceProvider.h"
 #include "game/bowhold/shop/PrepareShopCommand.h"
 #include "game/bowhold/shop/Shop.h"
+#include "game/bowhold/shop/ShopSettings.h"
 #include "game/bowhold/shop/ShopSignals.h"
 #include "game/bowhold/shop/ShopTab.h"
+#include "game/bowhold/shop/ShopViewFactories.h"
 #include "game/bowhold/sounds/BowholdGameSounds.h"
 #include "game/bowhold/sounds/BowholdSoundSettings.h"
 #include "game/bowhold/sounds/GameSoundEvents.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
+#include "game/bowhold/tutorials/TutorialHand.h"
 #include "game/bowhold/units/UnitFactory.h"
 #include "game/bowhold/units/UnitProvider.h"
 #include "game/bowhold/weapons/ArrowFactory.h"
@@ -49,6 +52,7 @@
 #include "game/bowhold/weapons/TrajectorySettings.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/levelbased/levels/LevelSignals.h"
+#include "game/levelbased/windows/ChooseBoosterWindow.h"
 #include "gameplay/talvo/environment/EnvironmentSettingsStorage.h"
 
 namespace game::bowhold {
@@ -124,7 +128,6 @@ void BindBattle(engine::Container& c) {
     c.BindInterfacesAndSelfTo<ArrowsTypeProvider>().AsSingle();
 }
 
-// The shop window's settings and view factories join here with the shop window.
 void BindShop(engine::Container& c) {
     c.Bind<IItemPriceProvider>().To<ItemPriceProvider>().AsSingle();
     c.Bind<IItemFactory>().To<ItemFactory>().AsSingle();
@@ -132,6 +135,12 @@ void BindShop(engine::Container& c) {
     c.Bind<IShop>().To<Shop>().AsSingle();
     c.Bind<UiBlocker>().AsSingle();
     c.Bind<ShopTabStore>().AsSingle();
+    FromResourceSettings(c.Bind<ShopTemplateSettings>(), "Settings/Shop");
+    FromResourceSettings(c.Bind<ShopIconSettings>(), "Settings/Shop");
+    c.Bind<ShopGroupFactory>().AsSingle();
+    c.Bind<ShopTabFactory>().AsSingle();
+    c.Bind<ShopItemFactory>().AsSingle();
+    c.Bind<levelbased::IBoosterSelection>().To<levelbased::BoostersSelection>().AsSingle();
 }
 
 void BindSettings(engine::Container& c) {
@@ -149,6 +158,7 @@ void BindSettings(engine::Container& c) {
     c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
     BindShop(c);
     c.BindInterfacesAndSelfTo<BoostersProvider>().AsSingle();
+    c.Bind<TutorialHandProvider>().AsSingle();
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleStructureSettings>(), "Settings/Castle");
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleBuildingAnimations>(), "Settings/Castle");
     c.BindInterfacesAndSelfTo<CastleSectionsUpgrader>().AsSingle();

@@ -17,8 +17,10 @@
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/hud/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
+#include "game/bowhold/shop/Registration.h"
 #include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
+#include "game/bowhold/tutorials/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/upgrades/Registration.h"
@@ -62,9 +64,11 @@ void RegisterBattleComponents() {
     RegisterShootingComponents();
     RegisterHudComponents();
     RegisterUpgradeComponents();
+    RegisterShopComponents();
     RegisterBattleBoosterComponents();
     RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
+    RegisterTutorialComponents();
 }
 
 }  // namespace game::bowhold

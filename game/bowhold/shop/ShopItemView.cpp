@@ -1,5 +1,6 @@
 #include "game/bowhold/shop/ShopItemView.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,17 @@ void ShopItemViewShow(const engine::Handle<engine::GameObject>& object, bool sho
         target->SetActive(shown);
 }
 
+/// "FireArrows" as "Fire Arrows".
+std::string ShopItemViewWords(const std::string& name) {
+    std::string words;
+    for (char c : name) {
+        if (!words.empty() && std::isupper(static_cast<unsigned char>(c)))
+            words += ' ';
+        words += c;
+    }
+    return words;
+}
+
 }  // namespace
 
 void ShopItemView::Inject(std::shared_ptr<IShop> shop, std::shared_ptr<engine::SignalBus> bus,
@@ -39,6 +51,8 @@ void ShopItemView::Init(const std::string& id) {
                                     ": the shop has no item '" + id + "'");
     item_ = std::move(item);
     ShowIcons();
+    if (engine::Text* label = nameLabel.Get())
+        label->SetText(ShopItemViewWords(item_->Name()));
     if (engine::Text* label = unlockLevelLabel.Get()) {
         if (unlockFormat_.empty())
             unlockFormat_ = label->GetText().empty() ? "{0} lvl" : label->GetText();

@@ -48,6 +48,8 @@ public:
     engine::Handle<engine::Text> amountLabel;
     /// Shown while the item is unlocked and its stack is not empty.
     engine::Handle<engine::GameObject> amount;
+    /// The item's name in words ("Fire Arrows"); optional.
+    engine::Handle<engine::Text> nameLabel;
 
     void Inject(std::shared_ptr<IShop> shop, std::shared_ptr<engine::SignalBus> bus,
                 std::shared_ptr<UiBlocker> blocker, std::shared_ptr<BoosterIconProvider> icons);
@@ -78,6 +80,7 @@ public:
         f.Field("BuyButton", &ShopItemView::buyButton);
         f.Field("amountLabel", &ShopItemView::amountLabel);
         f.Field("amount", &ShopItemView::amount);
+        f.Field("nameLabel", &ShopItemView::nameLabel);
     }
 
 private:

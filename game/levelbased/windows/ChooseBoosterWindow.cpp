@@ -4,9 +4,19 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/bowhold/boosters/IBoostersProvider.h"
+#include "game/bowhold/shop/ShopSignals.h"
 #include "game/levelbased/levels/LevelSignals.h"
 
 namespace game::levelbased {
+
+int BoostersSelection::SelectedCount() const {
+    return static_cast<int>(boosters_->SelectedBoosters().size());
+}
+
+int BoostersSelection::AmountToSelect() const {
+    return boosters_->AmountToSelect();
+}
 
 void ChooseBoosterWindow::Awake() {
     if (engine::Button* button = chooseButton.Get())
@@ -16,6 +26,8 @@ void ChooseBoosterWindow::Awake() {
 }
 
 void ChooseBoosterWindow::Start() {
+    selected_ = signalBus_->Subscribe<bowhold::ShopItemSelected>(
+        [this](const bowhold::ShopItemSelected&) { UpdateView(); });
     UpdateView();
 }
 

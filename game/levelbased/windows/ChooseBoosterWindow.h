@@ -13,6 +13,10 @@ class SignalBus;
 class Text;
 }  // namespace engine
 
+namespace game::bowhold {
+class IBoostersProvider;
+}
+
 namespace game::levelbased {
 
 /// How many boosters the player has chosen for the coming level, out of how many they may.
@@ -23,8 +27,23 @@ public:
     virtual int AmountToSelect() const = 0;
 };
 
-/// The booster choice before a level: its label counts the chosen boosters as "{0}/{1}" (the
-/// label's authored text) and the level starts as the window closes, whatever closes it.
+/// The selection of the booster inventory.
+class BoostersSelection : public IBoosterSelection {
+public:
+    void Inject(std::shared_ptr<bowhold::IBoostersProvider> boosters) {
+        boosters_ = std::move(boosters);
+    }
+    int SelectedCount() const override;
+    int AmountToSelect() const override;
+
+private:
+    std::shared_ptr<bowhold::IBoostersProvider> boosters_;
+};
+
+/// The booster choice before a level: the booster group's shop item views (a `ShopGroupSlot`
+/// on the template) pick the kinds; its label counts the chosen boosters as "{0}/{1}" (the
+/// label's authored text), following every `ShopItemSelected`, and the level starts as the
+/// window closes, whatever closes it.
 class ChooseBoosterWindow : public corvane::ui::Window {
 public:
     /// Closes the window.
@@ -55,6 +74,7 @@ private:
     std::shared_ptr<IBoosterSelection> selection_;
     std::string amountFormat_;
     engine::Subscription choose_;
+    engine::Subscription selected_;
 };
 
 }  // namespace game::levelbased

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
+#include "game/bowhold/shop/ShopSignals.h"
 #include "game/levelbased/levels/LevelSignals.h"
 
 namespace {
@@ -29,6 +30,7 @@ class ChooseBoosterWindowTest : public enginetest::ManualEngineTest {
 protected:
     ChooseBoosterWindowTest() {
         bus->DeclareSignal<LevelStarted>();
+        game::bowhold::DeclareShopSignals(*bus);
         started = bus->Subscribe<LevelStarted>([this](const LevelStarted&) { ++starts; });
         engine::GameObject* root = world.CreateObject("ChooseBoosterWindow");
         root->SetActive(false);  // as a window waits to be shown
@@ -57,8 +59,15 @@ protected:
 TEST_F(ChooseBoosterWindowTest, CountsTheChosenBoostersAndFollowsTheSelection) {
     EXPECT_EQ(label->GetText(), "1/3");
     selection->selected = 2;
-    window->UpdateView();
-    EXPECT_EQ(label->GetText(), "2/3") << "the authored format is kept";
+    bus->Fire(game::bowhold::ShopItemSelected{"Mine"});
+    EXPECT_EQ(label->GetText(), "2/3") << "each selection counts at once, in the authored format";
+
+    engine::Handle<ChooseBoosterWindow> alive(window);
+    world.Destroy(&window->GetGameObject());
+    Frame();
+    ASSERT_FALSE(alive.IsAlive());
+    // A listener left behind would run on freed memory here (the sanitizers catch it).
+    bus->Fire(game::bowhold::ShopItemSelected{"Mine"});
 }
 
 TEST_F(ChooseBoosterWindowTest, ClosingByTheButtonOrDirectlyStartsTheLevelOnce) {
