@@ -27,6 +27,8 @@
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
+#include "game/bowhold/obstacles/ObstaclePresetFactory.h"
+#include "game/bowhold/obstacles/ObstaclesPresetProvider.h"
 #include "game/bowhold/shooting/PlayerInput.h"
 #include "game/bowhold/shop/ItemFactory.h"
 #include "game/bowhold/shop/ItemPriceProvider.h"
@@ -108,7 +110,8 @@ void BindBattle(engine::Container& c) {
     c.Bind<GameCamerasControllerProvider>().AsSingle();
     c.BindInterfacesTo<PlayerInput>().AsSingle();
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
-    // The obstacle preset and booster factories join here with the boosters.
+    c.Bind<IObstaclePresetFactory>().To<ObstaclePresetFactory>().AsSingle();
+    // The booster factory joins here with the boosters.
     c.Bind<IArrowFactory>().To<ArrowFactory>().AsSingle();
     c.Bind<TargetsProvider>().AsSingle();
     c.BindInterfacesAndSelfTo<talvo::environment::EnvironmentSettingsStorage>().AsSingle();
@@ -140,8 +143,8 @@ void BindSettings(engine::Container& c) {
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
     FromResourceSettings(c.Bind<BoosterIconProvider>());
-    // The obstacle preset provider joins here with the battle boosters, the tutorial hand's
-    // provider with the tutorials.
+    FromResourceSettings(c.Bind<ObstaclesPresetProvider>());
+    // The tutorial hand's provider joins here with the tutorials.
     FromResourceSettings(c.BindInterfacesAndSelfTo<CamerasSettings>());
     c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
     BindShop(c);

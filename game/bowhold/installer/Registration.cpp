@@ -15,6 +15,7 @@
 #include "game/bowhold/coins/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/hud/Registration.h"
+#include "game/bowhold/obstacles/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
@@ -53,6 +54,7 @@ void RegisterBattleComponents() {
     RegisterUnitViewComponents();
     RegisterEffectComponents();
     RegisterTestBattleComponents();
+    RegisterObstacleComponents();
     RegisterCastleComponents();
     RegisterCoinComponents();
     levelbased::RegisterLevelComponents();
