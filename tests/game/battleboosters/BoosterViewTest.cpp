@@ -85,7 +85,8 @@ TEST_F(BoosterViewTest, CastleBoostersWithoutACastleThrowAndSpendNothing) {
 }
 
 TEST_F(BoosterViewTest, CastleBoostersTakeEffectAtOnceAndCoolDownWithoutAShot) {
-    // A bare castle: no melee detachment nor obstacles parent to act on, which it allows.
+    // A bare castle: sending out no melee detachment is allowed, placing an obstacle without an
+    // obstacles parent is not, and costs nothing.
     engine::GameObject* castleObject = world.CreateObject("Castle");
     auto* castle = castleObject->AddComponent<game::bowhold::Castle>();
     castle->Defence = castleObject->AddComponent<game::bowhold::CastleDefence>();
@@ -96,17 +97,22 @@ TEST_F(BoosterViewTest, CastleBoostersTakeEffectAtOnceAndCoolDownWithoutAShot) {
     std::vector<BoosterType> used;
     engine::Subscription listening = bus->Subscribe<game::bowhold::BoosterUsed>(
         [&](const game::bowhold::BoosterUsed& s) { used.push_back(s.BoosterType); });
-    for (const BoosterType type : {BoosterType::Melee, BoosterType::Mine, BoosterType::Barricade}) {
+    auto& melee = Button(BoosterType::Melee, 2);
+    melee.Select();
+    EXPECT_EQ(boosters->stacks[BoosterType::Melee], 1);
+    EXPECT_EQ(used, std::vector<BoosterType>{BoosterType::Melee});
+    EXPECT_EQ(melee.State(), BoosterState::Selected);
+    Frame();
+    EXPECT_EQ(melee.State(), BoosterState::OnCooldown) << "no shot awaited";
+
+    for (const BoosterType type : {BoosterType::Mine, BoosterType::Barricade}) {
         const std::string kind = game::configs::BoosterTypeText(type);
         auto& view = Button(type, 2);
-        view.Select();
-        EXPECT_EQ(boosters->stacks[type], 1) << kind;
-        EXPECT_EQ(used.back(), type) << kind;
-        EXPECT_EQ(view.State(), BoosterState::Selected) << kind;
-        Frame();
-        EXPECT_EQ(view.State(), BoosterState::OnCooldown) << kind << ": no shot awaited";
+        EXPECT_THROW(view.Select(), std::logic_error) << kind;
+        EXPECT_EQ(boosters->stacks[type], 2) << kind;
+        EXPECT_EQ(view.State(), BoosterState::Default) << kind;
     }
-    EXPECT_EQ(used.size(), 3u);
+    EXPECT_EQ(used.size(), 1u);
 }
 
 TEST_F(BoosterViewTest, AFiveSecondCooldownFillsToOneAndDrainsOnTheGameClockThenTheButtonIsUsable) {
