@@ -9,10 +9,13 @@
 #include "game/bowhold/autoplay/Autoplay.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
+#include "game/bowhold/boosters/IBoostersProvider.h"
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/weapons/ArrowsTypeProvider.h"
+#include "game/configs/BoosterConfigs.h"
+#include "game/levelbased/levels/ILevelProviders.h"
 #include "game/levelbased/levels/ITimeCounter.h"
 
 namespace app {
@@ -39,11 +42,16 @@ std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Containe
     services.walletCoins = [wallet = container.Resolve<corvane::wallet::IWallet>()] {
         return static_cast<double>(wallet->GetAmountOf(Coin{}));
     };
+    services.boosters = container.Resolve<IBoostersProvider>();
+    services.boosterConfigs = container.Resolve<game::configs::BoosterConfigs>();
+    services.levels = container.Resolve<game::levelbased::ILevelProvider>();
     auto bot = std::make_unique<autoplay::Autoplay>(std::move(services));
     bot->holdShot = setup.holdShot;
     bot->pauseShot = setup.pauseShot;
-    if (setup.stay)
+    if (setup.stay) {
         bot->screenButtons = {"PlayButton"};
+        bot->shopEveryVisits = 0;
+    }
     for (const auto& entry : EnumNames(ArrowType{})) {
         if (entry.name == setup.arrowType)
             bot->arrowType = entry.value;

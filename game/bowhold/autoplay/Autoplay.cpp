@@ -1,5 +1,6 @@
 #include "game/bowhold/autoplay/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -12,7 +13,9 @@
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/boosters/IBoostersProvider.h"
 #include "game/bowhold/installer/GameSignals.h"
+#include "game/bowhold/offers/UnlockedBoosters.h"
 #include "game/bowhold/shooting/AimAngles.h"
 #include "game/bowhold/shooting/IPlayerInput.h"
 #include "game/bowhold/shooting/ShootingControl.h"
@@ -21,6 +24,8 @@
 #include "game/bowhold/units/Unit.h"
 #include "game/bowhold/weapons/ArrowsTypeProvider.h"
 #include "game/bowhold/weapons/ProjectilesPhysics.h"
+#include "game/configs/BoosterConfigs.h"
+#include "game/levelbased/levels/ILevelProviders.h"
 #include "game/levelbased/levels/ITimeCounter.h"
 #include "game/levelbased/levels/Level.h"
 #include "game/levelbased/levels/LevelSignals.h"
@@ -52,8 +57,17 @@ void Autoplay::Subscribe() {
     auto& bus = *services_.signalBus;
     subscriptions_.push_back(
         bus.Subscribe<PrepareLevel>([this](const PrepareLevel& signal) { level_ = signal.level; }));
-    subscriptions_.push_back(
-        bus.Subscribe<PreviewEnded>([this](const PreviewEnded&) { battle_ = true; }));
+    subscriptions_.push_back(bus.Subscribe<PreviewEnded>([this](const PreviewEnded&) {
+        battle_ = true;
+        boosterPending_ = !UsableBoosterButtons().empty();
+        boosterFrames_ = 0;
+    }));
+    subscriptions_.push_back(bus.Subscribe<SwitchingToHome>([this](const SwitchingToHome&) {
+        ++homeVisits_;
+        shopDue_ = shopEveryVisits > 0 && homeVisits_ % shopEveryVisits == 0;
+        inShop_ = false;
+        boughtInShop_ = false;
+    }));
     subscriptions_.push_back(
         bus.Subscribe<ILevelEnding>([this](const ILevelEnding&) { battle_ = false; }));
     subscriptions_.push_back(bus.Subscribe<LevelStarted>([this](const LevelStarted&) {
@@ -101,10 +115,97 @@ bool Autoplay::ClickScreens() {
     }
     if (battle_ && !clicker_->IsPressing())
         return false;
+    clicker_->SetButtons(CurrentScreenButtons());
     std::string clicked = clicker_->Update();
-    if (!clicked.empty())
+    if (!clicked.empty()) {
+        OnScreenClicked(clicked);
         clicks_.push_back(std::move(clicked));
+    }
     return clicker_->IsPressing();
+}
+
+bool Autoplay::KnowsBoosters() const {
+    return services_.boosters && services_.boosterConfigs && services_.levels;
+}
+
+std::vector<std::string> Autoplay::CurrentScreenButtons() const {
+    if (inShop_) {
+        if (boughtInShop_)
+            return {"CloseButton"};
+        return {"BuyButton", "CloseButton"};
+    }
+    std::vector<std::string> buttons = screenButtons;
+    auto play = std::find(buttons.begin(), buttons.end(), "PlayButton");
+    std::vector<std::string> extra = BoosterPicks();
+    const bool spare = services_.walletCoins && services_.walletCoins() >= shopSpareCoins;
+    if (shopDue_ && spare && play != buttons.end() && KnowsBoosters())
+        extra.insert(extra.begin(), "ShopButton");
+    buttons.insert(play, extra.begin(), extra.end());
+    return buttons;
+}
+
+std::vector<std::string> Autoplay::BoosterPicks() const {
+    if (!KnowsBoosters())
+        return {};
+    const IBoostersProvider& boosters = *services_.boosters;
+    std::vector<std::string> picks;
+    const auto& selected = boosters.SelectedBoosters();
+    if (static_cast<int>(selected.size()) < boosters.AmountToSelect()) {
+        const int level = services_.levels->CurrentLevelNumber();
+        for (BoosterType type : UnlockedBoosterKinds(*services_.boosterConfigs, level)) {
+            if (boosters.CurrentAmountOf(type) > 0 &&
+                std::find(selected.begin(), selected.end(), type) == selected.end())
+                picks.push_back("ShopItem" + configs::BoosterTypeText(type));
+        }
+    }
+    picks.push_back("ChooseButton");
+    return picks;
+}
+
+void Autoplay::OnScreenClicked(const std::string& name) {
+    if (name == "ShopButton") {
+        inShop_ = true;
+        shopDue_ = false;
+    } else if (name == "BuyButton") {
+        boughtInShop_ = true;
+    } else if (name == "CloseButton") {
+        inShop_ = false;
+    } else if (name == "PlayButton") {
+        shopDue_ = false;
+    }
+}
+
+std::vector<std::string> Autoplay::UsableBoosterButtons() const {
+    std::vector<std::string> buttons;
+    if (!KnowsBoosters())
+        return buttons;
+    for (BoosterType type : services_.boosters->SelectedBoosters()) {
+        if (services_.boosters->CurrentAmountOf(type) > 0)
+            buttons.push_back("Booster" + configs::BoosterTypeText(type));
+    }
+    return buttons;
+}
+
+bool Autoplay::UseBooster() {
+    if (!boosterPending_ || services_.ui == nullptr)
+        return false;
+    if (!boosterClicker_) {
+        boosterClicker_ = std::make_unique<UiClicker>(*services_.input, *services_.ui,
+                                                      std::vector<std::string>{});
+        boosterClicker_->delayFrames = clickDelayFrames;
+    }
+    if (!boosterClicker_->IsPressing() && ++boosterFrames_ > boosterWaitFrames) {
+        boosterPending_ = false;
+        return false;
+    }
+    boosterClicker_->SetButtons(UsableBoosterButtons());
+    std::string clicked = boosterClicker_->Update();
+    if (!clicked.empty()) {
+        ++boostersUsed_;
+        boosterPending_ = false;
+        clicks_.push_back(std::move(clicked));
+    }
+    return true;
 }
 
 bool Autoplay::PauseAtShot() {
@@ -119,6 +220,8 @@ void Autoplay::Update() {
     if (PauseAtShot())
         return;
     if (phase_ == Phase::Waiting && ClickScreens())
+        return;
+    if (phase_ == Phase::Waiting && battle_ && UseBooster())
         return;
     ShootingControl* control = Control();
     if (phase_ != Phase::Waiting && (control == nullptr || !aimEnabled_ || !battle_)) {

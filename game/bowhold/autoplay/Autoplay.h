@@ -16,7 +16,11 @@ class InputSystem;
 class SignalBus;
 class UiSystem;
 }  // namespace engine
+namespace game::configs {
+class BoosterConfigs;
+}
 namespace game::levelbased {
+class ILevelProvider;
 class ITimeCounterController;
 struct Level;
 }  // namespace game::levelbased
@@ -25,6 +29,7 @@ namespace game::bowhold {
 
 class BattlefieldDirector;
 class IArrowsTypeProvider;
+class IBoostersProvider;
 class ILevelViewProvider;
 class IPlayerInput;
 class ShootingControl;
@@ -65,6 +70,11 @@ public:
         const engine::UiSystem* ui = nullptr;
         /// The wallet's coins now; none: logged as 0.
         std::function<double()> walletCoins;
+        /// The booster stacks, their settings and the level; any missing: no boosters used,
+        /// picked or bought.
+        std::shared_ptr<IBoostersProvider> boosters;
+        std::shared_ptr<configs::BoosterConfigs> boosterConfigs;
+        std::shared_ptr<levelbased::ILevelProvider> levels;
     };
 
     /// The screen buttons the bot clicks, the first that shows winning: on the home screen it
@@ -86,7 +96,17 @@ public:
     /// Frames a screen button is shown before the bot clicks it, so fade-ins end.
     int clickDelayFrames = 20;
     /// The screen buttons it clicks; set before the first step. Default `ScreenButtons()`.
+    /// Before "PlayButton" (or last) go the picks of the booster choice window: the owned,
+    /// unlocked kinds ("ShopItem<Kind>") while slots are free, then "ChooseButton".
     std::vector<std::string> screenButtons = ScreenButtons();
+    /// Every this many home screens, with at least `shopSpareCoins` left after the upgrades,
+    /// the bot opens the shop ("ShopButton"), buys one pack ("BuyButton") and closes it
+    /// ("CloseButton"); 0: never.
+    int shopEveryVisits = 3;
+    double shopSpareCoins = 150.0;
+    /// Frames it waits, at a battle's start, for a battle button of an owned booster before it
+    /// shoots without one.
+    int boosterWaitFrames = 90;
 
     explicit Autoplay(Services services);
     ~Autoplay();
@@ -97,8 +117,10 @@ public:
     void Update();
 
     int ShotsFired() const { return shots_; }
-    /// Screen buttons clicked so far, in order.
+    /// Screen buttons clicked so far, in order (battle buttons too).
     const std::vector<std::string>& Clicks() const { return clicks_; }
+    /// Battle buttons pressed so far.
+    int BoostersUsed() const { return boostersUsed_; }
 
 private:
     enum class Phase { Waiting, Pressed, Dragging, Holding };
@@ -113,6 +135,16 @@ private:
     void OnLevelLeft();
     /// Steps the screen clicker; true while it holds the pointer.
     bool ClickScreens();
+    /// The screen buttons worth clicking now, first choice first.
+    std::vector<std::string> CurrentScreenButtons() const;
+    std::vector<std::string> BoosterPicks() const;
+    void OnScreenClicked(const std::string& name);
+    /// At a battle's start, presses the button of an owned booster taken into it; true while
+    /// it is busy with that.
+    bool UseBooster();
+    /// The battle buttons of the owned kinds taken into the battle.
+    std::vector<std::string> UsableBoosterButtons() const;
+    bool KnowsBoosters() const;
     /// Presses and releases Esc once `pauseShot` is reached; true from then on.
     bool PauseAtShot();
     bool CanShoot() const;
@@ -128,6 +160,7 @@ private:
     Services services_;
     std::vector<engine::Subscription> subscriptions_;
     std::unique_ptr<UiClicker> clicker_;
+    std::unique_ptr<UiClicker> boosterClicker_;
     std::vector<std::string> clicks_;
     std::shared_ptr<levelbased::Level> level_;
     /// The level's end as logged when it is left: won, seconds played, the wallet before.
@@ -141,6 +174,13 @@ private:
     /// Esc steps sent for `pauseShot`: 1 pressed, 2 released.
     int escapeSteps_ = 0;
     int shots_ = 0;
+    int homeVisits_ = 0;
+    bool shopDue_ = false;
+    bool inShop_ = false;
+    bool boughtInShop_ = false;
+    bool boosterPending_ = false;
+    int boosterFrames_ = 0;
+    int boostersUsed_ = 0;
     engine::Vec2 origin_{0.0f};
     engine::Vec2 position_{0.0f};
 };

@@ -31,6 +31,8 @@ public:
     /// Frames a control must stay clickable before it is pressed. Default 20.
     int delayFrames = 20;
 
+    /// The controls to click from the next step on, first clickable first.
+    void SetButtons(std::vector<std::string> buttons) { buttons_ = std::move(buttons); }
     /// One step; the name of the control released in it, else empty.
     std::string Update();
     /// True between a press and its release.

@@ -43,6 +43,7 @@
 #include "game/bowhold/sounds/GameSoundEvents.h"
 #include "game/bowhold/targets/ShootSettings.h"
 #include "game/bowhold/targets/TargetsProvider.h"
+#include "game/bowhold/tutorials/TutorialHand.h"
 #include "game/bowhold/units/UnitFactory.h"
 #include "game/bowhold/units/UnitProvider.h"
 #include "game/bowhold/weapons/ArrowFactory.h"
@@ -157,6 +158,7 @@ void BindSettings(engine::Container& c) {
     c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
     BindShop(c);
     c.BindInterfacesAndSelfTo<BoostersProvider>().AsSingle();
+    c.Bind<TutorialHandProvider>().AsSingle();
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleStructureSettings>(), "Settings/Castle");
     FromResourceSettings(c.BindInterfacesAndSelfTo<CastleBuildingAnimations>(), "Settings/Castle");
     c.BindInterfacesAndSelfTo<CastleSectionsUpgrader>().AsSingle();

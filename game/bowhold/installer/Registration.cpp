@@ -20,6 +20,7 @@
 #include "game/bowhold/shop/Registration.h"
 #include "game/bowhold/sounds/Registration.h"
 #include "game/bowhold/testbattle/Registration.h"
+#include "game/bowhold/tutorials/Registration.h"
 #include "game/bowhold/units/Registration.h"
 #include "game/bowhold/unitviews/Registration.h"
 #include "game/bowhold/upgrades/Registration.h"
@@ -67,6 +68,7 @@ void RegisterBattleComponents() {
     RegisterBattleBoosterComponents();
     RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
+    RegisterTutorialComponents();
 }
 
 }  // namespace game::bowhold

@@ -14,6 +14,8 @@
 #include "game/bowhold/coins/CoinCommands.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/installer/GameSignals.h"
+#include "game/bowhold/offers/TryGiveLevelBoostersCommand.h"
+#include "game/bowhold/offers/TryOpenChooseBoosterWindow.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/weapons/ResetArrowTypeCommand.h"
 #include "game/levelbased/installer/BattleLevelCommands.h"
@@ -98,8 +100,7 @@ void BindPreparation(engine::Container& c) {
     BindSignalToCommand<SwitchingToGame>(c)
         .To<WaitFrameCommand>()
         .To<ProvideCastleTargetCommand>()
-        // The booster offer stands here; with none offered it starts the level directly.
-        .To<SignalWrapper<LevelStarted>>();
+        .To<bowhold::TryOpenChooseBoosterWindow>();
 }
 
 void BindBattle(engine::Container& c) {
@@ -121,7 +122,7 @@ void BindEnding(engine::Container& c) {
         .To<SignalWrapper<SendLevelCompletedAnalytics>>()
         .To<bowhold::AddBasicCompletedLevelCoinsCommand>()
         .To<MoveToNextLevelCommand>()
-        // The level's booster grants are given here.
+        .To<bowhold::TryGiveLevelBoostersCommand>()
         .To<WaitAfterLevelCompletingCommand>()
         .To<bowhold::DisableInputCommand>()
         .To<CloseWindowCommand<GameWindow>>()

@@ -92,6 +92,15 @@ TEST(ConfigRecordsTest, BadValuesAreRejectedWithTheirPathAndProblem) {
         {"unknown booster number", As<BoosterConfig>(), "boosters",
          R"({"BoosterSettings": [{"Type": 6}]})",
          "boosters.BoosterSettings[0].Type: unknown booster type (6)"},
+        {"unknown booster name", As<BoosterConfig>(), "boosters",
+         R"({"BoosterSettings": [{"Type": "Mine"}, {"Type": "Laser"}]})",
+         "boosters.BoosterSettings[1].Type: unknown value 'Laser' (expected one of Melee, Mine, "
+         "Barricade, FireworkArrows, IceArrows, FireArrows)"},
+        {"negative start amount", As<BoosterConfig>(), "boosters",
+         R"({"BoosterSettings": [{"Type": "Mine", "StartAmount": -3}]})",
+         "boosters.BoosterSettings[0].StartAmount: must not be negative, got -3"},
+        {"negative slots", As<BoosterConfig>(), "boosters", R"({"MaxAmount": -1})",
+         "boosters.MaxAmount: must not be negative, got -1"},
         {"booster number beyond int32", As<BoosterConfig>(), "boosters",
          R"({"BoosterSettings": [{"Type": 4294967296}]})",
          "boosters.BoosterSettings[0].Type: out of range (-2147483648..2147483647), got "
