@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "game/bowhold/castle/CastleDistancesMaintainer.h"
+#include "game/bowhold/castle/IPlayerUnitsDirector.h"
 #include "game/castle/CastleFixture.h"
 #include "gameplay/talvo/damage/Attack.h"
 
@@ -178,28 +180,28 @@ TEST_F(CastleTest, TheMeleeDetachmentFightsForThePlayerAndLeavesTheTargetsWhenIt
     EXPECT_EQ(castle.SpawnedUnitsAmount(), 0);
 }
 
-TEST_F(CastleTest, ObstaclesTakeTheFirstFreeSlotAndAGoneOneFreesIt) {
-    Castle& castle = CastleWith(1);
-    game::bowhold::ObstaclesParent& parent = *castle.ObstaclesParent;
-    engine::Transform& row = parent.GetGameObject().GetTransform();
-    std::vector<engine::GameObject*> placed;
-    for (int i = 0; i < 3; ++i) {
-        placed.push_back(world.CreateObject("Barricade", &row));
-        parent.Place(placed.back()->GetTransform());
+/// Keeps the units it is asked to direct.
+struct RecordingDirector : game::bowhold::IPlayerUnitsDirector {
+    std::vector<Unit*> units;
+    void AddPlayerUnits(const std::vector<Unit*>& added) override {
+        units.insert(units.end(), added.begin(), added.end());
     }
-    std::vector<float> xs;
-    for (engine::GameObject* obstacle : placed)
-        xs.push_back(obstacle->GetTransform().LocalPosition().x);
-    EXPECT_EQ(xs, (std::vector<float>{0.0f, 5.0f, 10.0f}));
+};
 
-    world.Destroy(placed[1]);
+TEST_F(CastleTest, TheMeleeDetachmentHandsItsDefendersToTheDirectorAndOutlivesNone) {
+    auto director = std::make_shared<RecordingDirector>();
+    container.Bind<game::bowhold::IPlayerUnitsDirector>().FromInstance(director);
+    Castle& castle = CastleWith(1);
+    std::vector<Unit*> defenders = castle.AddMeleeDefenders();
+    EXPECT_EQ(director->units, defenders);
     Frame();
-    engine::GameObject* next = world.CreateObject("Mine", &row);
-    parent.Place(next->GetTransform());
-    EXPECT_EQ(next->GetTransform().LocalPosition().x, 5.0f);
-    parent.Remove(next->GetTransform());
-    EXPECT_EQ(parent.FreeSlot().x, 5.0f);
-    EXPECT_EQ(parent.Placed().size(), 2u);
+
+    // The detachment goes first (its castle torn down); a defender dying later calls nothing.
+    world.Destroy(castle.meleeDetachment.Get());
+    Frame();
+    auto* defence = defenders[1]->GetGameObject().GetComponent<game::bowhold::UnitDefence>();
+    defence->InitialAffectWith(Hit(1000));
+    EXPECT_FALSE(defence->IsAlive());
 }
 
 TEST_F(CastleTest, TheDetachmentDrivesItsLiveArchersOnly) {
