@@ -182,4 +182,45 @@ TEST_F(BoostersEndToEndTest, OnlyTheCompletionReachingTheUnlockLevelGrants) {
     }
 }
 
+/// The object the tutorial hand points at, or "" while it is hidden.
+std::string PointedAt(const game::bowhold::TutorialHand& hand) {
+    if (!hand.IsShown() || hand.Target() == nullptr)
+        return {};
+    return hand.Target()->GetGameObject().GetName();
+}
+
+// At level 10 the fourth kind (Barricade) unlocks for three slots: the choice window's hand
+// points at its card, then, once a kind is chosen, at Start. At level 11 it does not show.
+TEST_F(BoostersEndToEndTest,
+       TheChoiceWindowTutorialShowsOnTheLevelWhereTheKindsFirstOutnumberTheSlots) {
+    struct Case {
+        int level;
+        bool shown;
+    };
+    for (const Case& c : {Case{10, true}, Case{11, false}}) {
+        StartAtLevel(c.level);
+        auto* hand = Get<game::bowhold::TutorialHandProvider>()->Instance();
+        ASSERT_NE(hand, nullptr);
+        ASSERT_TRUE(Click("PlayButton"));
+        ASSERT_TRUE(WaitForButton("ChooseButton")) << "level " << c.level;
+        host_->RunUntil([&] { return hand->IsShown(); }, 120);
+        if (!c.shown) {
+            EXPECT_EQ(PointedAt(*hand), "") << "level " << c.level;
+            continue;
+        }
+        EXPECT_EQ(PointedAt(*hand), "ShopItemBarricade") << "the newest kind's card";
+        ASSERT_TRUE(Click("ShopItemFireArrows"));
+        EXPECT_EQ(PointedAt(*hand), "ChooseButton");
+        ASSERT_TRUE(Click("ChooseButton"));
+        host_->RunUntil([&] { return !hand->IsShown(); }, 60);
+        EXPECT_EQ(PointedAt(*hand), "") << "the hand goes with the window";
+        EXPECT_EQ(Get<game::bowhold::IBoostersProvider>()->SelectedBoosters(),
+                  std::vector<BoosterType>{BoosterType::FireArrows});
+        ASSERT_TRUE(WaitForButton("PauseButton"));
+        PressEscape();
+        ASSERT_TRUE(Click("QuitButton"));
+        Reboot();
+    }
+}
+
 }  // namespace
