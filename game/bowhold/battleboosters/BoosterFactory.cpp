@@ -9,6 +9,7 @@
 #include "game/bowhold/battleboosters/ArrowBooster.h"
 #include "game/bowhold/battleboosters/BoosterView.h"
 #include "game/bowhold/battleboosters/MeleeBooster.h"
+#include "game/bowhold/battleboosters/ObstacleBooster.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/boosters/BoosterIconProvider.h"
 #include "game/bowhold/boosters/IBoostersProvider.h"
@@ -33,6 +34,8 @@ BoosterFactory::FactoryMethods() {
     using configs::BoosterType;
     static const std::map<BoosterType, FactoryMethod> methods = {
         {BoosterType::Melee, &MakeInjectedBooster<MeleeBooster>},
+        {BoosterType::Mine, &MakeInjectedBooster<MineBooster>},
+        {BoosterType::Barricade, &MakeInjectedBooster<BarricadeBooster>},
         {BoosterType::FireworkArrows, &MakeInjectedBooster<FireworkArrowsBooster>},
         {BoosterType::IceArrows, &MakeInjectedBooster<IceArrowsBooster>},
         {BoosterType::FireArrows, &MakeInjectedBooster<FireArrowsBooster>},

@@ -40,9 +40,11 @@ struct BoostersAim : game::bowhold::IPlayerInput {
     void Disable() override { OnDisabled.Invoke(); }
 };
 
-/// No level in place: the castle boosters have nothing to act on.
-struct NoLevelView : game::bowhold::ILevelViewProvider {
-    game::bowhold::LevelView* Level() const override { return nullptr; }
+/// The level view the test puts in place; none at first, so the castle boosters have nothing
+/// to act on.
+struct BoostersLevelView : game::bowhold::ILevelViewProvider {
+    game::bowhold::LevelView* level = nullptr;
+    game::bowhold::LevelView* Level() const override { return level; }
     void FindLevelView() override {}
 };
 
@@ -90,6 +92,7 @@ protected:
     std::shared_ptr<BoostersAim> aim = std::make_shared<BoostersAim>();
     std::shared_ptr<game::bowhold::ArrowsTypeProvider> arrows =
         std::make_shared<game::bowhold::ArrowsTypeProvider>();
+    std::shared_ptr<BoostersLevelView> levelView = std::make_shared<BoostersLevelView>();
     std::shared_ptr<game::bowhold::IBoosterFactory> factory;
     engine::GameObject* canvas = nullptr;
 
@@ -127,7 +130,7 @@ private:
         shopTest.bus->DeclareSignal<corvane::wallet::TransactionCompleted>();
         c.Bind<game::bowhold::IPlayerInput>().FromInstance(aim);
         c.Bind<game::bowhold::IArrowsTypeProvider>().FromInstance(arrows);
-        c.Bind<game::bowhold::ILevelViewProvider>().FromInstance(std::make_shared<NoLevelView>());
+        c.Bind<game::bowhold::ILevelViewProvider>().FromInstance(levelView);
         c.Bind<corvane::core::IFrameRoutineProvider>().FromInstance(
             *static_cast<corvane::core::IFrameRoutineProvider*>(routines_));
         c.Bind<game::bowhold::UiBlocker>().AsSingle();

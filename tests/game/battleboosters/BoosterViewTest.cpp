@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/bowhold/battlefield/LevelView.h"
+#include "game/bowhold/castle/Castle.h"
 
 #include "game/battleboosters/BattleBoostersFixture.h"
 
@@ -70,13 +75,38 @@ TEST_F(BoosterViewTest, AnEmptyStackThatCannotBeBoughtShowsTheDisabledImage) {
 }
 
 TEST_F(BoosterViewTest, CastleBoostersWithoutACastleThrowAndSpendNothing) {
-    for (const BoosterType type : {BoosterType::Melee}) {
+    for (const BoosterType type : {BoosterType::Melee, BoosterType::Mine, BoosterType::Barricade}) {
         auto& view = Button(type, 3);
         EXPECT_THROW(view.Select(), std::runtime_error) << game::configs::BoosterTypeText(type);
         EXPECT_EQ(boosters->stacks[type], 3) << game::configs::BoosterTypeText(type);
         EXPECT_EQ(view.State(), BoosterState::Default);
         EXPECT_FALSE(Shown(view.outline.Get()));
     }
+}
+
+TEST_F(BoosterViewTest, CastleBoostersTakeEffectAtOnceAndCoolDownWithoutAShot) {
+    // A bare castle: no melee detachment nor obstacles parent to act on, which it allows.
+    engine::GameObject* castleObject = world.CreateObject("Castle");
+    auto* castle = castleObject->AddComponent<game::bowhold::Castle>();
+    castle->Defence = castleObject->AddComponent<game::bowhold::CastleDefence>();
+    auto* level = world.CreateObject("Level")->AddComponent<game::bowhold::LevelView>();
+    level->Inject(bus);
+    level->WatchCastle(*castle);
+    levelView->level = level;
+    std::vector<BoosterType> used;
+    engine::Subscription listening = bus->Subscribe<game::bowhold::BoosterUsed>(
+        [&](const game::bowhold::BoosterUsed& s) { used.push_back(s.BoosterType); });
+    for (const BoosterType type : {BoosterType::Melee, BoosterType::Mine, BoosterType::Barricade}) {
+        const std::string kind = game::configs::BoosterTypeText(type);
+        auto& view = Button(type, 2);
+        view.Select();
+        EXPECT_EQ(boosters->stacks[type], 1) << kind;
+        EXPECT_EQ(used.back(), type) << kind;
+        EXPECT_EQ(view.State(), BoosterState::Selected) << kind;
+        Frame();
+        EXPECT_EQ(view.State(), BoosterState::OnCooldown) << kind << ": no shot awaited";
+    }
+    EXPECT_EQ(used.size(), 3u);
 }
 
 TEST_F(BoosterViewTest, AFiveSecondCooldownFillsToOneAndDrainsOnTheGameClockThenTheButtonIsUsable) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 #include "framework/corvane/saves/SaveRecordFields.h"
 #include "game/bowhold/boosters/BoosterIconProvider.h"
@@ -235,6 +237,14 @@ TEST(BoosterConfigsFallbackTest, AnUnknownKindOrNegativeAmountIsReportedAndTheSh
          "AmountPerPurchase"},
         {"a negative maximum", R"({"MaxAmount": -2, "BoosterSettings": []})", "MaxAmount"},
     };
+    // The shipped text's own price, so retuning it keeps this test meaningful.
+    int shippedFirePrice = -1;
+    const nlohmann::json shipped = nlohmann::json::parse(ShippedBoostersText());
+    for (const auto& setting : shipped["BoosterSettings"]) {
+        if (setting["Type"] == "FireArrows")
+            shippedFirePrice = setting["Price"];
+    }
+    ASSERT_GE(shippedFirePrice, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::ScopedLogCapture log;
@@ -247,7 +257,7 @@ TEST(BoosterConfigsFallbackTest, AnUnknownKindOrNegativeAmountIsReportedAndTheSh
                 std::map<std::string, std::string>{{"boosters", ShippedBoostersText()}}));
         EXPECT_EQ(configs->BoosterConfig.MaxAmount, 3);
         ASSERT_EQ(configs->BoosterSettings().size(), 6u);
-        EXPECT_EQ(configs->BoosterConfig.Get(BoosterType::FireArrows).Price, 140);
+        EXPECT_EQ(configs->BoosterConfig.Get(BoosterType::FireArrows).Price, shippedFirePrice);
         EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, "boosters"));
         EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Error, c.reported));
     }
