@@ -54,6 +54,11 @@ void BattlefieldDirector::OnLevelStarted() {
         castleDeath_ = castle->Defence->OnDeath().Subscribe([this] { StopDirecting(); });
 }
 
+void BattlefieldDirector::AddPlayerUnits(const std::vector<Unit*>& units) {
+    for (Unit* unit : units)
+        PlayerUnits.emplace_back(unit);
+}
+
 void BattlefieldDirector::StartDirecting() {
     // A second start replaces the running routine rather than directing twice as often.
     StopDirecting();

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Lifecycle.h"
+#include "game/bowhold/castle/IPlayerUnitsDirector.h"
 
 namespace engine {
 class SignalBus;
@@ -24,9 +25,11 @@ class Unit;
 
 /// Ten times a second gives every living unit of both sides its closest target and the spot
 /// to walk to. Directs from `StartDirecting` until the level ends or the castle falls.
-class BattlefieldDirector : public engine::IInitializable, public engine::IDisposable {
+class BattlefieldDirector : public engine::IInitializable,
+                            public engine::IDisposable,
+                            public IPlayerUnitsDirector {
 public:
-    using Interfaces = engine::InterfaceList<>;
+    using Interfaces = engine::InterfaceList<IPlayerUnitsDirector>;
 
     BattlefieldDirector(std::shared_ptr<TargetsProvider> targetsProvider,
                         std::shared_ptr<engine::SignalBus> signalBus,
@@ -35,6 +38,8 @@ public:
 
     /// Friendly field units directed like the enemies; emptied when a level starts.
     std::vector<engine::Handle<Unit>> PlayerUnits;
+    /// Appends to `PlayerUnits` (the castle's melee sally).
+    void AddPlayerUnits(const std::vector<Unit*>& units) override;
     /// Seconds between two updates. Default 0.1. A double, as the game clock is: 0.1f lies
     /// above 0.1 by more than the clock's tolerance and would make each wait a frame longer.
     double updateTime = 0.1;

@@ -74,7 +74,11 @@ std::vector<Unit*> Castle::AddMeleeDefenders() {
 }
 
 void Castle::AddObstacles(ObstacleType type) {
-    (void)type;
+    game::bowhold::ObstaclesParent* parent = ObstaclesParent.Get();
+    if (parent == nullptr)
+        throw std::logic_error("The castle '" + GetGameObject().GetName() +
+                               "' has no obstacles parent to place an obstacle on");
+    parent->AddObstacles(type);
 }
 
 }  // namespace game::bowhold

@@ -58,10 +58,11 @@ public:
     /// Sets the pool's maximum to the sum of the sections' health; the current health keeps
     /// its fraction of the maximum. Throws `std::logic_error` with no section installed.
     void SetUpHealth();
-    /// The melee booster: spawns the melee detachment. Returns the new defenders.
+    /// The melee booster: spawns the melee detachment, which the battlefield director then
+    /// sends against the enemies. Returns the new defenders.
     std::vector<Unit*> AddMeleeDefenders();
     /// The barricade and mine boosters: places an obstacle of `type` on the obstacles
-    /// parent's first free slot. Nothing happens without an obstacles parent.
+    /// parent's first free slot. Throws `std::logic_error` without an obstacles parent.
     void AddObstacles(ObstacleType type);
 
     template <typename F>

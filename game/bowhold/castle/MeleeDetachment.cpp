@@ -10,21 +10,26 @@ std::vector<Unit*> MeleeDetachment::SpawnUnits() {
     if (spawner == nullptr)
         return {};
     std::vector<Unit*> units = spawner->SpawnAll();
-    for (Unit* unit : units) {
-        unit->targetOwner = TargetOwner::Player;
-        unit->toAttack = TargetOwner::Bot | TargetOwner::Neutral;
-        if (!targetsProvider_)
-            continue;
-        targetsProvider_->Add(*unit);
-        if (IAttackReceiver* defence = unit->UnitAttackReceiver()) {
-            engine::Handle<Unit> handle(unit);
-            deaths_.push_back(defence->OnDeath().Subscribe([this, handle] {
-                if (Unit* dead = handle.Get())
-                    targetsProvider_->Remove(*dead);
-            }));
-        }
-    }
+    for (Unit* unit : units)
+        Enlist(*unit);
+    if (director_)
+        director_->AddPlayerUnits(units);
     return units;
+}
+
+void MeleeDetachment::Enlist(Unit& unit) {
+    unit.targetOwner = TargetOwner::Player;
+    unit.toAttack = TargetOwner::Bot | TargetOwner::Neutral;
+    if (!targetsProvider_)
+        return;
+    targetsProvider_->Add(unit);
+    if (IAttackReceiver* defence = unit.UnitAttackReceiver()) {
+        engine::Handle<Unit> handle(&unit);
+        deaths_.push_back(defence->OnDeath().Subscribe([this, handle] {
+            if (Unit* dead = handle.Get())
+                targetsProvider_->Remove(*dead);
+        }));
+    }
 }
 
 }  // namespace game::bowhold

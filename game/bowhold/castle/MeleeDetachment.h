@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
+#include "engine/di/Container.h"
+#include "game/bowhold/castle/IPlayerUnitsDirector.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/UnitsSpawner.h"
 
@@ -14,18 +16,21 @@ namespace game::bowhold {
 class Unit;
 
 /// Defenders that sally out in front of the gate: spawned all at once, they fight for the
-/// player and are enemies' targets while they live.
+/// player, are directed against the enemies and are enemies' targets while they live.
 class MeleeDetachment : public engine::Component {
 public:
     engine::Handle<UnitsSpawner> unitsSpawner;
 
-    void Inject(std::shared_ptr<TargetsProvider> targetsProvider) {
+    /// Without a director (a castle outside a battle) the defenders only stand and wait.
+    void Inject(engine::Optional<IPlayerUnitsDirector> director,
+                std::shared_ptr<TargetsProvider> targetsProvider) {
+        director_ = std::move(director.value);
         targetsProvider_ = std::move(targetsProvider);
     }
 
-    /// Spawns a unit at every slot, sides them with the player against bots and neutrals and
-    /// registers them as targets until they die. Returns them in slot order, for whoever
-    /// directs them. Nothing happens without a spawner.
+    /// Spawns a unit at every slot, sides them with the player against bots and neutrals,
+    /// registers them as targets until they die and hands them to the director. Returns them
+    /// in slot order. Nothing happens without a spawner.
     std::vector<Unit*> SpawnUnits();
 
     template <typename F>
@@ -34,6 +39,9 @@ public:
     }
 
 private:
+    void Enlist(Unit& unit);
+
+    std::shared_ptr<IPlayerUnitsDirector> director_;
     std::shared_ptr<TargetsProvider> targetsProvider_;
     std::vector<engine::Subscription> deaths_;
 };

@@ -29,6 +29,8 @@
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
+#include "game/bowhold/obstacles/ObstaclePresetFactory.h"
+#include "game/bowhold/obstacles/ObstaclesPresetProvider.h"
 #include "game/bowhold/shooting/PlayerInput.h"
 #include "game/bowhold/shop/ItemFactory.h"
 #include "game/bowhold/shop/ItemPriceProvider.h"
@@ -114,7 +116,7 @@ void BindBattle(engine::Container& c) {
     c.Bind<GameCamerasControllerProvider>().AsSingle();
     c.BindInterfacesTo<PlayerInput>().AsSingle();
     c.Bind<IUnitFactory>().To<UnitFactory>().AsSingle();
-    // The obstacle preset and booster factories join here with the boosters.
+    c.Bind<IObstaclePresetFactory>().To<ObstaclePresetFactory>().AsSingle();
     c.Bind<IBoosterFactory>().To<BoosterFactory>().AsSingle();
     c.Bind<IArrowFactory>().To<ArrowFactory>().AsSingle();
     c.Bind<TargetsProvider>().AsSingle();
@@ -152,8 +154,8 @@ void BindSettings(engine::Container& c) {
     FromResourceSettings(c.Bind<UnitProvider>());
     FromResourceSettings(c.Bind<ArrowProvider>());
     FromResourceSettings(c.Bind<BoosterIconProvider>());
-    // The obstacle preset provider joins here with the battle boosters, the tutorial hand's
-    // provider with the tutorials.
+    FromResourceSettings(c.Bind<ObstaclesPresetProvider>());
+    // The tutorial hand's provider joins here with the tutorials.
     FromResourceSettings(c.BindInterfacesAndSelfTo<CamerasSettings>());
     c.BindInterfacesAndSelfTo<BattlefieldDirector>().AsSingle();
     BindShop(c);

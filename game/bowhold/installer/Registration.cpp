@@ -16,6 +16,7 @@
 #include "game/bowhold/coins/Registration.h"
 #include "game/bowhold/effects/Registration.h"
 #include "game/bowhold/hud/Registration.h"
+#include "game/bowhold/obstacles/Registration.h"
 #include "game/bowhold/shooting/Registration.h"
 #include "game/bowhold/shop/Registration.h"
 #include "game/bowhold/sounds/Registration.h"
@@ -56,6 +57,7 @@ void RegisterBattleComponents() {
     RegisterUnitViewComponents();
     RegisterEffectComponents();
     RegisterTestBattleComponents();
+    RegisterObstacleComponents();
     RegisterCastleComponents();
     RegisterCoinComponents();
     levelbased::RegisterLevelComponents();

@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/bowhold/weapons/Arrow.h"
-#include "game/bowhold/weapons/ObstacleDefence.h"
+#include "game/bowhold/weapons/IExplosionProof.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 
 namespace game::bowhold {
@@ -28,7 +28,7 @@ void Exploder::Explode() {
             object.GetComponentInParent<Arrow>() != nullptr)
             continue;
         auto* receiver = object.GetComponentInParent<talvo::damage::AttackReceiver>();
-        if (receiver == nullptr || object.GetComponentInParent<ObstacleDefence>() != nullptr)
+        if (receiver == nullptr || object.GetComponentInParent<IExplosionProof>() != nullptr)
             continue;
         receiver->TryReceiveAttack(
             attackSetup.CreateAttack(center, object.GetTransform().Position() - center));

@@ -9,7 +9,7 @@
 namespace game::bowhold {
 
 /// Plays an effect and hands one attack to every collider in a sphere that belongs to
-/// something taking damage, obstacles excepted.
+/// something taking damage, obstacles (`IExplosionProof`) excepted.
 class Exploder : public engine::Component {
 public:
     /// The effect: every particle system of this object and below plays.

@@ -10,7 +10,6 @@
 #include "game/bowhold/weapons/ArrowRotation.h"
 #include "game/bowhold/weapons/ArrowsTypeProvider.h"
 #include "game/bowhold/weapons/Exploder.h"
-#include "game/bowhold/weapons/ObstacleDefence.h"
 #include "game/bowhold/weapons/Shield.h"
 #include "game/bowhold/weapons/Trajectory.h"
 #include "game/bowhold/weapons/TrajectoryDrawer.h"
@@ -28,7 +27,6 @@ void RegisterWeaponComponents() {
     registry.Register<ArrowPlaceholder>("ArrowPlaceholder");
     registry.Register<ArrowExploder>("ArrowExploder");
     registry.Register<Exploder>("Exploder");
-    registry.Register<ObstacleDefence>("ObstacleDefence");
     registry.Register<Shield>("Shield");
 }
 

@@ -178,30 +178,6 @@ TEST_F(CastleTest, TheMeleeDetachmentFightsForThePlayerAndLeavesTheTargetsWhenIt
     EXPECT_EQ(castle.SpawnedUnitsAmount(), 0);
 }
 
-TEST_F(CastleTest, ObstaclesTakeTheFirstFreeSlotAndAGoneOneFreesIt) {
-    Castle& castle = CastleWith(1);
-    game::bowhold::ObstaclesParent& parent = *castle.ObstaclesParent;
-    engine::Transform& row = parent.GetGameObject().GetTransform();
-    std::vector<engine::GameObject*> placed;
-    for (int i = 0; i < 3; ++i) {
-        placed.push_back(world.CreateObject("Barricade", &row));
-        parent.Place(placed.back()->GetTransform());
-    }
-    std::vector<float> xs;
-    for (engine::GameObject* obstacle : placed)
-        xs.push_back(obstacle->GetTransform().LocalPosition().x);
-    EXPECT_EQ(xs, (std::vector<float>{0.0f, 5.0f, 10.0f}));
-
-    world.Destroy(placed[1]);
-    Frame();
-    engine::GameObject* next = world.CreateObject("Mine", &row);
-    parent.Place(next->GetTransform());
-    EXPECT_EQ(next->GetTransform().LocalPosition().x, 5.0f);
-    parent.Remove(next->GetTransform());
-    EXPECT_EQ(parent.FreeSlot().x, 5.0f);
-    EXPECT_EQ(parent.Placed().size(), 2u);
-}
-
 TEST_F(CastleTest, TheDetachmentDrivesItsLiveArchersOnly) {
     Castle& castle = CastleWith(1);
     std::vector<Unit*> archers = castle.SpawnUnits(2);

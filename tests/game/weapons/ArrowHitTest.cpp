@@ -6,7 +6,7 @@
 #include "WeaponsFixture.h"
 #include "engine/core/World.h"
 #include "game/bowhold/weapons/Arrow.h"
-#include "game/bowhold/weapons/ObstacleDefence.h"
+#include "game/bowhold/weapons/IExplosionProof.h"
 #include "game/bowhold/weapons/Shield.h"
 #include "gameplay/talvo/damage/AttackReceiver.h"
 #include "gameplay/talvo/damage/IAffectTarget.h"
@@ -17,6 +17,9 @@ using engine::Vec3;
 using game::bowhold::Arrow;
 using game::bowhold::Shield;
 using talvo::damage::AttackReceiver;
+
+/// Marks an obstacle, as an obstacle's defence does.
+class ExplosionProofMarker : public engine::Component, public game::bowhold::IExplosionProof {};
 
 /// Notes the instant hits it takes; available from its first frame, as units are.
 class Target : public engine::Component, public talvo::damage::IAffectTarget {
@@ -60,7 +63,7 @@ protected:
         auto* target = object.AddComponent<Target>();
         object.AddComponent<AttackReceiver>();
         if (obstacle)
-            object.AddComponent<game::bowhold::ObstacleDefence>();
+            object.AddComponent<ExplosionProofMarker>();
         object.SetActive(true);
         return target;
     }
