@@ -97,7 +97,8 @@ TEST_F(ShopProgramTest, TheHomeShopButtonOpensTheShopAndItsCloseButtonShutsIt) {
 }
 
 TEST_F(ShopProgramTest, TheDevelopmentOpenerShowsTheShopOverTheHomeScreenOnce) {
-    EXPECT_THROW(app::OpenOverHome(*host_, "HomeWindow"), std::invalid_argument);
+    EXPECT_THROW(engine::Subscription unknown = app::OpenOverHome(*host_, "HomeWindow"),
+                 std::invalid_argument);
     engine::Subscription opening = app::OpenOverHome(*host_, "ShopWindow", 5);
     ASSERT_TRUE(host_->RunUntil([&] { return host_->GameSceneLoaded(); }, 600));
     auto builder = host_->AppContainer()->Resolve<corvane::ui::UiBuilder>();
