@@ -1,4 +1,7 @@
 #include "game/bowhold/battleboosters/BoosterView.h"
+#include "game/bowhold/castle/ObstaclesParent.h"
+#include "game/bowhold/obstacles/IObstaclePresetFactory.h"
+#include "game/bowhold/obstacles/ObstaclesPresetView.h"
 
 #include <gtest/gtest.h>
 
@@ -84,11 +87,28 @@ TEST_F(BoosterViewTest, CastleBoostersWithoutACastleThrowAndSpendNothing) {
     }
 }
 
+/// Places a bare preset view for each obstacle asked for and records its kind.
+struct RecordingPresets : game::bowhold::IObstaclePresetFactory {
+    std::vector<game::bowhold::ObstacleType> made;
+    game::bowhold::ObstaclesPresetView& Create(engine::Transform& parent,
+                                               game::bowhold::ObstacleType type) override {
+        made.push_back(type);
+        engine::GameObject* preset =
+            engine::Engine::Get().GetWorld().CreateObject("Preset", &parent);
+        return *preset->AddComponent<game::bowhold::ObstaclesPresetView>();
+    }
+};
+
 TEST_F(BoosterViewTest, CastleBoostersTakeEffectAtOnceAndCoolDownWithoutAShot) {
-    // A bare castle: no melee detachment nor obstacles parent to act on, which it allows.
+    // A bare castle: no melee detachment to act on, which it allows, and an obstacles parent
+    // whose factory only records what it is asked to place.
     engine::GameObject* castleObject = world.CreateObject("Castle");
     auto* castle = castleObject->AddComponent<game::bowhold::Castle>();
     castle->Defence = castleObject->AddComponent<game::bowhold::CastleDefence>();
+    auto presets = std::make_shared<RecordingPresets>();
+    auto* obstacles = castleObject->AddComponent<game::bowhold::ObstaclesParent>();
+    obstacles->Inject({presets}, nullptr);
+    castle->ObstaclesParent = engine::Handle<game::bowhold::ObstaclesParent>(obstacles);
     auto* level = world.CreateObject("Level")->AddComponent<game::bowhold::LevelView>();
     level->Inject(bus);
     level->WatchCastle(*castle);
@@ -107,6 +127,9 @@ TEST_F(BoosterViewTest, CastleBoostersTakeEffectAtOnceAndCoolDownWithoutAShot) {
         EXPECT_EQ(view.State(), BoosterState::OnCooldown) << kind << ": no shot awaited";
     }
     EXPECT_EQ(used.size(), 3u);
+    EXPECT_EQ(presets->made,
+              (std::vector<game::bowhold::ObstacleType>{game::bowhold::ObstacleType::Mine,
+                                                        game::bowhold::ObstacleType::Barricade}));
 }
 
 TEST_F(BoosterViewTest, AFiveSecondCooldownFillsToOneAndDrainsOnTheGameClockThenTheButtonIsUsable) {
