@@ -17,7 +17,7 @@ EARTH = {"name": "PalisadeEarth", "color": [0.4, 0.33, 0.24, 1]}
 
 MINE_CASE = {"name": "MineCase", "color": [0.16, 0.17, 0.19, 1], "floats": [{"name": "_Smoothness", "value": 0.4}]}
 MINE_RIM = {"name": "MineRim", "color": [0.3, 0.31, 0.33, 1], "floats": [{"name": "_Smoothness", "value": 0.6}]}
-MINE_GLOW = {"name": "MineGlow", "color": [1, 0.5, 0.1, 1], "floats": [{"name": "_Emission", "value": 0.9}]}
+MINE_GLOW = {"name": "MineGlow", "color": [1, 0.55, 0.12, 1], "floats": [{"name": "_Emission", "value": 1}]}
 
 # Barricade: a palisade of sharpened logs across the lane (local z), with spiked logs leaning
 # towards the enemies (+x). Health: a front of four to eight footmen (about 7.5 damage a second
@@ -30,7 +30,7 @@ STAKE_DIAMETER = 0.3
 # the enemies halt their reach in front of the origin, at the spikes' tips.
 SET_BACK = 1.3
 
-# Mine: a few strikes set it off; the blast kills footmen, archers and shield-bearers within
+# Mine: a 1.3 m disc, big enough to read from the bow. A few strikes set it off; the blast kills footmen, archers and shield-bearers within
 # reach and leaves heavies wounded.
 MINE_HEALTH = 30
 MINE_RADIUS = 3.5
@@ -134,12 +134,12 @@ def explosion():
 
 
 def mine():
-    glow = {"name": "Embers", "position": [0, 0.16, 0], "rotation": [-90, 0, 0], "components": [component(
-        "ParticleSystem", emissionRate=5, startLifetime=0.8, startSpeed=0.35, startSize=0.07, endSize=0.01,
-        shapeAngle=20, shapeRadius=0.15, startColor=[1, 0.72, 0.25, 1], endColor=[1, 0.3, 0.05, 0])]}
-    studs = [box("Stud%d" % i, rounded([0.34 * math.cos(a), 0.13, 0.34 * math.sin(a)]), [0.08, 0.06, 0.08], MINE_RIM)
+    glow = {"name": "Embers", "position": [0, 0.3, 0], "rotation": [-90, 0, 0], "components": [component(
+        "ParticleSystem", emissionRate=8, startLifetime=0.9, startSpeed=0.45, startSize=0.1, endSize=0.02,
+        shapeAngle=20, shapeRadius=0.2, startColor=[1, 0.72, 0.25, 1], endColor=[1, 0.3, 0.05, 0])]}
+    studs = [box("Stud%d" % i, rounded([0.5 * math.cos(a), 0.22, 0.5 * math.sin(a)]), [0.12, 0.08, 0.12], MINE_RIM)
              for i, a in enumerate(k * math.pi / 3 for k in range(6))]
-    hitbox = {"name": "Hitbox", "layer": CASTLE_LAYER, "position": [0, 0.1, 0], "scale": [0.9, 0.2, 0.9],
+    hitbox = {"name": "Hitbox", "layer": CASTLE_LAYER, "position": [0, 0.15, 0], "scale": [1.3, 0.3, 1.3],
               "components": [component("BoxCollider")]}
     return {"name": "Mine", "components": [
         component("DamageHandler", "health", maxHealth=MINE_HEALTH),
@@ -151,9 +151,11 @@ def mine():
         component("Mine", "mine", exploder=ref("exploder"), explodeFX=ref("explosion")),
         component("ObstaclesPresetView", ObstacleDefence=ref("defence"), obstacles=[ref("mine")])],
         "children": [
-            cylinder("Case", [0, 0.07, 0], 0.9, 0.14, MINE_CASE),
-            cylinder("Rim", [0, 0.145, 0], 0.72, 0.03, MINE_RIM),
-            cylinder("Glow", [0, 0.165, 0], 0.42, 0.03, MINE_GLOW),
+            cylinder("Case", [0, 0.11, 0], 1.3, 0.22, MINE_CASE),
+            cylinder("Rim", [0, 0.23, 0], 1.05, 0.04, MINE_RIM),
+            cylinder("Glow", [0, 0.26, 0], 0.7, 0.04, MINE_GLOW),
+            {"name": "Fuse", "position": [0, 0.3, 0], "scale": [0.26, 0.18, 0.26],
+             "components": [component("MeshRenderer", mesh="Sphere", materials=[MINE_GLOW])]},
             glow] + studs + [hitbox, explosion()]}
 
 
