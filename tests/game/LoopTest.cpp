@@ -29,67 +29,15 @@
 
 namespace {
 
-using game::bowhold::autoplay::FindClickPoint;
-using game::bowhold::autoplay::UiClicker;
-
 /// The real program driven only through its screens: clicks on the windows' buttons (pressed
 /// and released through the input system), Esc on the keyboard, and the bot in the battle.
 class LoopTest : public gametest::ProgramTest {
 protected:
-    engine::Container& App() { return *host_->AppContainer(); }
-    template <typename T>
-    std::shared_ptr<T> Get() {
-        return App().Resolve<T>();
-    }
-    template <typename W>
-    W* OpenWindow() {
-        engine::Container* container = host_->AppContainer();
-        if (container == nullptr || !container->IsBuilt())
-            return nullptr;
-        return container->Resolve<corvane::ui::UiBuilder>()->FindWindow<W>();
-    }
-    /// Frames until the control `name` can be clicked (its window is on the screen).
-    bool WaitForButton(const std::string& name, int maxFrames = 3000) {
-        return host_->RunUntil([&] { return FindClickPoint(host_->Ui(), name).has_value(); },
-                               maxFrames);
-    }
-    /// Clicks `name` as a person would, a moment after it shows.
-    bool Click(const std::string& name, int maxFrames = 3000) {
-        UiClicker clicker(host_->Input(), host_->Ui(), {name});
-        bool clicked = false;
-        host_->RunUntil(
-            [&] {
-                clicked = clicked || clicker.Update() == name;
-                return clicked;
-            },
-            maxFrames);
-        host_->Step(1.0 / 60.0);
-        return clicked;
-    }
-    void PressEscape() {
-        host_->Input().InjectKey(engine::Key::Escape, true);
-        host_->Step(1.0 / 60.0);
-        host_->Input().InjectKey(engine::Key::Escape, false);
-        host_->Step(1.0 / 60.0);
-    }
-    /// The bot joins the running program and is stepped before every frame.
-    game::bowhold::autoplay::Autoplay& StartBot() {
-        bot_ = app::MakeAutoplay(App(), host_->Input(), &host_->Ui(), {});
-        botFrames_ = host_->Engine().beforeFrame.Subscribe([this] { bot_->Update(); });
-        return *bot_;
-    }
-    void StopBot() {
-        botFrames_.Reset();
-        bot_.reset();
-    }
     int LevelNumber() { return Get<game::levelbased::ILevelProvider>()->CurrentLevelNumber(); }
     int Attempt() { return Get<game::levelbased::IAttemptProvider>()->CurrentAttempt(); }
     double Coins() { return Get<corvane::wallet::IWallet>()->GetAmountOf(game::bowhold::Coin{}); }
     /// Boots to the home window.
     bool Home() { return WaitForButton("PlayButton", 1200); }
-
-    std::unique_ptr<game::bowhold::autoplay::Autoplay> bot_;
-    engine::Subscription botFrames_;
 };
 
 // On the home screen the bot buys what it can afford, archers first, through the upgrade

@@ -41,6 +41,8 @@ public:
     void Init(GroupView& groupView, ShopWindow& window);
     /// Throws `std::logic_error` before `Init`.
     configs::ShopGroup ShopGroup() const;
+    /// Null before `Init`.
+    GroupView* Group() const { return groupView_.Get(); }
     /// Whether its group view is shown.
     bool IsSelected() const;
     /// The press: ignored while selected, while a purchase runs or before `Init`.

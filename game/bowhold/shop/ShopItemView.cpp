@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/bowhold/boosters/BoosterIconProvider.h"
 #include "game/bowhold/shop/BuyButton.h"
-#include "game/bowhold/shop/EnumText.h"
 #include "game/bowhold/shop/Shop.h"
+#include "game/bowhold/shop/ShopItem.h"
 #include "game/bowhold/shop/ShopSignals.h"
 
 namespace game::bowhold {
@@ -49,8 +49,8 @@ void ShopItemView::Init(const std::string& id) {
     if (!item)
         throw std::invalid_argument("ShopItemView on " + GetGameObject().GetName() +
                                     ": the shop has no item '" + id + "'");
+    ShowIcons(BoosterTypeNamed(id));
     item_ = std::move(item);
-    ShowIcons();
     if (engine::Text* label = nameLabel.Get())
         label->SetText(ShopItemViewWords(item_->Name()));
     if (engine::Text* label = unlockLevelLabel.Get()) {
@@ -71,14 +71,17 @@ void ShopItemView::Init(const std::string& id) {
         [this](const ShopItemSelected&) { Toggle(item_->IsSelected()); });
 }
 
-void ShopItemView::ShowIcons() {
-    const configs::BoosterType type = Type();
+void ShopItemView::ShowIcons(configs::BoosterType type) {
+    // All three are looked up first, so a kind without icons changes nothing.
+    const std::string& active = icons_->GetActive(type);
+    const std::string& absent = icons_->GetAbsent(type);
+    const std::string& disabled = icons_->GetDisabled(type);
     if (engine::UiImage* image = boughtIcon.Get())
-        image->SetSprite(icons_->GetActive(type));
+        image->SetSprite(active);
     if (engine::UiImage* image = absentIcon.Get())
-        image->SetSprite(icons_->GetAbsent(type));
+        image->SetSprite(absent);
     if (engine::UiImage* image = unlockIcon.Get())
-        image->SetSprite(icons_->GetDisabled(type));
+        image->SetSprite(disabled);
 }
 
 void ShopItemView::UpdateAmount() {
@@ -118,11 +121,7 @@ const std::string& ShopItemView::ItemId() const {
 }
 
 configs::BoosterType ShopItemView::Type() const {
-    const std::string& id = ItemId();
-    auto type = EnumFromName<configs::BoosterType>(id);
-    if (!type)
-        throw std::invalid_argument("Shop item id '" + id + "' is no booster kind");
-    return *type;
+    return BoosterTypeNamed(ItemId());
 }
 
 void ShopItemView::Toggle(bool on) {

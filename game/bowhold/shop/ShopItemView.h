@@ -84,7 +84,7 @@ public:
     }
 
 private:
-    void ShowIcons();
+    void ShowIcons(configs::BoosterType type);
     void UpdateAmount();
     void UpdateAbsentState();
     void OnBought(const ShopItemBought& bought);

@@ -35,6 +35,9 @@ void GameWindowBoosterTutorial::OnDestroy() {
 void GameWindowBoosterTutorial::OnBoostersCreated(const std::vector<BoosterView*>& views) {
     if (views.empty() || views.front() == nullptr || isTutorialShown_ || running_)
         return;
+    // The bow stays locked until the button is pressed: an empty stack could never free it.
+    if (views.front()->CurrentAmount() <= 0)
+        return;
     if (UnlockedBoosterKinds(*configs_, levels_->CurrentLevelNumber()).size() != 1)
         return;
     StartTutorial(*views.front());
@@ -43,7 +46,11 @@ void GameWindowBoosterTutorial::OnBoostersCreated(const std::vector<BoosterView*
 void GameWindowBoosterTutorial::StartTutorial(BoosterView& view) {
     running_ = true;
     joystick_->Disable();
-    boosterUsed_ = bus_->Subscribe<BoosterUsed>([this](const BoosterUsed&) { EndTutorial(); });
+    boosterUsed_ = bus_->Subscribe<BoosterUsed>([this](const BoosterUsed&) {
+        // Used before the hand showed: the lesson is learnt all the same.
+        MarkShown();
+        EndTutorial();
+    });
     levelEnding_ = bus_->Subscribe<levelbased::ILevelEnding>(
         [this](const levelbased::ILevelEnding&) { EndTutorial(); });
     showing_ = StartRoutine(ShowHand(engine::Handle<BoosterView>(&view)));
@@ -51,9 +58,7 @@ void GameWindowBoosterTutorial::StartTutorial(BoosterView& view) {
 
 engine::Routine GameWindowBoosterTutorial::ShowHand(engine::Handle<BoosterView> view) {
     co_await engine::WaitForSeconds{delayBeforeTutorialStart};
-    isTutorialShown_ = true;
-    if (store_)
-        store_->SetInt(ShownKey, 1);
+    MarkShown();
     TutorialHand* hand = Hand();
     BoosterView* button = view.Get();
     if (hand == nullptr || button == nullptr)
@@ -62,6 +67,12 @@ engine::Routine GameWindowBoosterTutorial::ShowHand(engine::Handle<BoosterView> 
         hand->PointAt(*target);
     hand->Enable();
     handShown_ = true;
+}
+
+void GameWindowBoosterTutorial::MarkShown() {
+    isTutorialShown_ = true;
+    if (store_)
+        store_->SetInt(ShownKey, 1);
 }
 
 void GameWindowBoosterTutorial::EndTutorial() {

@@ -21,8 +21,9 @@ namespace game::bowhold {
 class BoosterView;
 
 /// The battle panel's tutorial, shown once per installation: in the first battle with exactly
-/// one unlocked kind and a button for it, the bow is locked and, after a moment, the hand
-/// points at the button. It ends when a booster is used, the level ends or the window goes,
+/// one unlocked kind and a button for it with a booster in stock, the bow is locked and, after
+/// a moment, the hand points at the button. It counts as shown once the hand showed or a
+/// booster was used. It ends when a booster is used, the level ends or the window goes,
 /// and however it ends the bow is given back.
 class GameWindowBoosterTutorial : public engine::Component {
 public:
@@ -64,6 +65,7 @@ private:
     void OnBoostersCreated(const std::vector<BoosterView*>& views);
     void StartTutorial(BoosterView& view);
     engine::Routine ShowHand(engine::Handle<BoosterView> view);
+    void MarkShown();
     void EndTutorial();
     TutorialHand* Hand() const { return hands_ ? hands_->Instance() : nullptr; }
 

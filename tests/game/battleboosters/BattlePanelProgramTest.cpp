@@ -66,13 +66,14 @@ TEST_F(BattlePanelProgramTest, ThePanelHoldsTheUnlockedKindsAndAClickSpendsOne) 
     std::string names;
     for (const auto* view : panel->Boosters())
         names += view->GetGameObject().GetName() + " ";
-    EXPECT_EQ(names, "BoosterBarricade BoosterMelee BoosterMine ") << "in config order";
+    EXPECT_EQ(names, "BoosterMelee BoosterMine BoosterFireArrows ") << "in config order";
 
     auto boosters = host_->AppContainer()->Resolve<game::bowhold::IBoostersProvider>();
     ASSERT_TRUE(gametest::ClickControl("BoosterMine"));
     EXPECT_EQ(boosters->CurrentAmountOf(BoosterType::Mine), 2);
     RunFrames(5);
-    EXPECT_EQ(panel->Boosters().back()->State(), game::bowhold::BoosterState::OnCooldown);
+    ASSERT_EQ(panel->Boosters().size(), 3u);
+    EXPECT_EQ(panel->Boosters()[1]->State(), game::bowhold::BoosterState::OnCooldown);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
+#include "framework/corvane/wallet/Account.h"
 #include "framework/corvane/wallet/Wallet.h"
 #include "game/bowhold/boosters/IBoostersProvider.h"
 #include "game/bowhold/installer/Coin.h"
@@ -26,6 +28,8 @@ using corvane::currencies::Money;
 using game::configs::BoosterType;
 
 /// A one-currency wallet that spends all or nothing and records every transaction's info.
+/// With `announceTo` set it fires `TransactionCompleted` there after each change;
+/// `duringSpend` runs inside a successful charge, as a listener of the payment would.
 class CoinWallet : public corvane::wallet::IWallet {
 public:
     corvane::currencies::Amount GetAmountOf(
@@ -35,6 +39,7 @@ public:
     void Add(const Money& money, const std::string& info) override {
         coins += money.Amount().value;
         infos.push_back(info);
+        Announce(money);
     }
     bool CanSpend(const Money& money) const override { return coins >= money.Amount().value; }
     bool TrySpend(const Money& money, const std::string& info) override {
@@ -42,14 +47,26 @@ public:
             return false;
         coins -= money.Amount().value;
         infos.push_back(info);
+        Announce(money);
+        if (duringSpend)
+            duringSpend();
         return true;
     }
 
     double coins = 0;
     std::vector<std::string> infos;
+    std::shared_ptr<engine::SignalBus> announceTo;
+    std::function<void()> duringSpend;
+
+private:
+    void Announce(const Money& money) {
+        if (announceTo)
+            announceTo->Fire(corvane::wallet::TransactionCompleted{&money.Type(), coins, {}, {}});
+    }
 };
 
-/// Stacks by kind; a pack adds `packSize`; `failGrant` makes granting throw.
+/// Stacks by kind; a pack adds `packSize`; `failGrant` makes granting throw. Selecting toggles
+/// a kind; past two kinds the oldest choice is dropped.
 class FakeBoosters : public game::bowhold::IBoostersProvider {
 public:
     int32_t CurrentAmountOf(BoosterType type) const override {
@@ -64,7 +81,16 @@ public:
     }
     void BoosterUsed(BoosterType type) override { --stacks[type]; }
     int32_t AmountToSelect() const override { return 2; }
-    void TrySelectItem(BoosterType type) override { selected.push_back(type); }
+    void TrySelectItem(BoosterType type) override {
+        if (auto found = std::find(selected.begin(), selected.end(), type);
+            found != selected.end()) {
+            selected.erase(found);
+            return;
+        }
+        selected.push_back(type);
+        if (selected.size() > static_cast<size_t>(AmountToSelect()))
+            selected.erase(selected.begin());
+    }
     const std::vector<BoosterType>& SelectedBoosters() const override { return selected; }
     void ClearSelection() override { selected.clear(); }
 

@@ -25,7 +25,7 @@ using game::bowhold::TutorialHand;
 using game::configs::BoosterType;
 
 /// A pointer that never moves: the joystick only needs something to follow.
-struct StillPointer : vexmoor::input::IInputProvider {
+struct TutorialStillPointer : vexmoor::input::IInputProvider {
     engine::Vec2 PointerPosition() const override { return {0.0f, 0.0f}; }
     void Enable() override {}
     void Disable() override {}
@@ -42,7 +42,7 @@ protected:
         for (auto& setting : configs->BoosterConfig.BoosterSettings)
             setting.Level = setting.Type == BoosterType::FireArrows ? 2 : 5;
         shopTest.levels->number = 3;
-        joystick->Inject(std::make_shared<StillPointer>());
+        joystick->Inject(std::make_shared<TutorialStillPointer>());
         joystick->Initialize();
         engine::GameObject* handObject = world.CreateObject("TutorialHand");
         handObject->AddComponent<engine::RectTransform>();
@@ -52,11 +52,11 @@ protected:
         Frame();
     }
 
-    /// Opens the window with `selected` (two of each in stock) and ends the preview.
-    void Battle(std::vector<BoosterType> selected) {
+    /// Opens the window with `selected` (`stock` of each) and ends the preview.
+    void Battle(std::vector<BoosterType> selected, int stock = 2) {
         boosters->selected = std::move(selected);
         for (BoosterType type : boosters->selected)
-            boosters->stacks[type] = 2;
+            boosters->stacks[type] = stock;
         window = world.CreateObject("GameWindow");
         engine::GameObject* panelObject =
             world.CreateObject("BoostersPanel", &window->GetTransform());
@@ -152,20 +152,22 @@ TEST_F(GameWindowBoosterTutorialTest, EveryEndGivesTheBowBack) {
     }
 }
 
-TEST_F(GameWindowBoosterTutorialTest, StartsOnlyWithOneUnlockedKindAndAButton) {
+TEST_F(GameWindowBoosterTutorialTest, StartsOnlyWithOneUnlockedKindAndAButtonInStock) {
     struct Case {
         const char* name;
         int level;
         std::vector<BoosterType> selected;
+        int stock;
     };
     const Case cases[] = {
-        {"no kind unlocked, no button", 1, {}},
-        {"one kind unlocked, no button", 3, {}},
-        {"two kinds unlocked", 5, {BoosterType::FireArrows, BoosterType::Melee}},
+        {"no kind unlocked, no button", 1, {}, 2},
+        {"one kind unlocked, no button", 3, {}, 2},
+        {"two kinds unlocked", 5, {BoosterType::FireArrows, BoosterType::Melee}, 2},
+        {"an empty stack, which could never free the bow", 3, {BoosterType::FireArrows}, 0},
     };
     for (const Case& c : cases) {
         shopTest.levels->number = c.level;
-        Battle(c.selected);
+        Battle(c.selected, c.stock);
         Seconds(1.5);
         EXPECT_FALSE(tutorial->IsRunning()) << c.name;
         EXPECT_TRUE(joystick->IsEnabled()) << c.name;
@@ -174,6 +176,20 @@ TEST_F(GameWindowBoosterTutorialTest, StartsOnlyWithOneUnlockedKindAndAButton) {
         CloseWindow();
         Frame();
     }
+}
+
+TEST_F(GameWindowBoosterTutorialTest, ABoosterUsedBeforeTheHandShowsCountsAsShown) {
+    Battle({BoosterType::FireArrows});
+    ASSERT_TRUE(tutorial->IsRunning());
+    panel->Boosters()[0]->Select();
+    EXPECT_TRUE(joystick->IsEnabled());
+    EXPECT_EQ(store->GetInt(GameWindowBoosterTutorial::ShownKey), 1);
+    Seconds(1.5);
+    EXPECT_FALSE(hand->IsShown());
+    CloseWindow();
+    Frame();
+    Battle({BoosterType::FireArrows});
+    EXPECT_FALSE(tutorial->IsRunning()) << "not again";
 }
 
 }  // namespace
