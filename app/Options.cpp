@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/DevelopmentWindows.h"
 #include "engine/resources/Resources.h"
 #include "game/bowhold/weapons/ArrowType.h"
 
@@ -199,6 +200,11 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
            "development: the bot shoots arrows of this type (" + Join(ArrowTypeNames(), ", ") + ")")
         ->type_name("TYPE")
         ->transform(OneOf(ArrowTypeNames()));
+    app.add_option("--open-window", options.openWindow,
+                   "development: open this window over the home screen (" +
+                       Join(DevelopmentWindowNames(), ", ") + ")")
+        ->type_name("NAME")
+        ->transform(OneOf(DevelopmentWindowNames()));
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
         ->transform(OneOf({"info", "warning", "error"}));

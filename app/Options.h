@@ -50,6 +50,9 @@ struct Options {
     /// Development aid for pictures of the result windows: the bot clicks Play only and stays
     /// on the first result window. Needs `autoplay`.
     bool autoplayStay = false;
+    /// Development aid for pictures of the shop: opens this window (one of
+    /// `DevelopmentWindowNames()`) over the home screen once it is shown; empty: none.
+    std::string openWindow;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
 

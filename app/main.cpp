@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/DataFolder.h"
+#include "app/DevelopmentWindows.h"
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
@@ -45,6 +46,9 @@ int Run(const app::Options& options) {
         "</color>");
 
     app::GameHost host(hostOptions);
+    engine::Subscription opening;
+    if (!options.openWindow.empty())
+        opening = app::OpenOverHome(host, options.openWindow);
     if (!options.screenshot.empty())
         host.WriteScreenshot(options.screenshot, options.frames.value_or(60));
     else

@@ -17,7 +17,7 @@ EARTH = {"name": "PalisadeEarth", "color": [0.4, 0.33, 0.24, 1]}
 
 MINE_CASE = {"name": "MineCase", "color": [0.16, 0.17, 0.19, 1], "floats": [{"name": "_Smoothness", "value": 0.4}]}
 MINE_RIM = {"name": "MineRim", "color": [0.3, 0.31, 0.33, 1], "floats": [{"name": "_Smoothness", "value": 0.6}]}
-MINE_GLOW = {"name": "MineGlow", "color": [1, 0.5, 0.1, 1], "floats": [{"name": "_Emission", "value": 0.9}]}
+MINE_GLOW = {"name": "MineGlow", "color": [1, 0.55, 0.12, 1], "floats": [{"name": "_Emission", "value": 1}]}
 
 # Barricade: a palisade of sharpened logs across the lane (local z), with spiked logs leaning
 # towards the enemies (+x). Health: a front of four to eight footmen (about 7.5 damage a second
@@ -25,9 +25,12 @@ MINE_GLOW = {"name": "MineGlow", "color": [1, 0.5, 0.1, 1], "floats": [{"name": 
 BARRICADE_HEALTH = 480
 BARRICADE_HALF_WIDTH = 3.0
 STAKE_SPACING = 0.5
-STAKE_DIAMETER = 0.26
+STAKE_DIAMETER = 0.3
+# The palisade stands this far behind the preset's origin, so the spikes end just short of it:
+# the enemies halt their reach in front of the origin, at the spikes' tips.
+SET_BACK = 1.3
 
-# Mine: a few strikes set it off; the blast kills footmen, archers and shield-bearers within
+# Mine: a 1.3 m disc, big enough to read from the bow. A few strikes set it off; the blast kills footmen, archers and shield-bearers within
 # reach and leaves heavies wounded.
 MINE_HEALTH = 30
 MINE_RADIUS = 3.5
@@ -61,12 +64,12 @@ def stakes():
     nodes = []
     for i in range(count):
         z = -BARRICADE_HALF_WIDTH + i * STAKE_SPACING
-        height = 1.75 + 0.25 * math.sin(i * 2.3) ** 2
+        height = 2.1 + 0.35 * math.sin(i * 2.3) ** 2
         lean = 2.5 * math.sin(i * 1.7)
         material = WOOD if i % 3 else WOOD_DARK
-        nodes.append(cylinder("Stake%d" % i, rounded([0, height / 2, z]), STAKE_DIAMETER, height, material,
+        nodes.append(cylinder("Stake%d" % i, rounded([-SET_BACK, height / 2, z]), STAKE_DIAMETER, height, material,
                               [lean, 0, 0]))
-        nodes.append(box("Tip%d" % i, rounded([0, height + 0.06, z]), [0.17, 0.17, 0.17], STAKE_TIP, [45, 0, 45]))
+        nodes.append(box("Tip%d" % i, rounded([-SET_BACK, height + 0.06, z]), [0.2, 0.2, 0.2], STAKE_TIP, [45, 0, 45]))
     return nodes
 
 
@@ -74,10 +77,10 @@ def beams():
     """Two rails binding the stakes on the enemies' side, held by iron bands."""
     nodes = []
     length = 2 * BARRICADE_HALF_WIDTH + 0.4
-    for i, y in enumerate([0.55, 1.3]):
-        nodes.append(box("Rail%d" % i, [0.17, y, 0], [0.12, 0.16, length], WOOD_DARK))
+    for i, y in enumerate([0.6, 1.55]):
+        nodes.append(box("Rail%d" % i, rounded([0.19 - SET_BACK, y, 0]), [0.12, 0.16, length], WOOD_DARK))
         for j, z in enumerate([-2.2, 0, 2.2]):
-            nodes.append(box("Band%d_%d" % (i, j), [0.19, y, z], [0.14, 0.2, 0.08], IRON))
+            nodes.append(box("Band%d_%d" % (i, j), rounded([0.21 - SET_BACK, y, z]), [0.14, 0.2, 0.08], IRON))
     return nodes
 
 
@@ -87,23 +90,25 @@ def spikes():
     for i, z in enumerate([-2.4, -1.2, 0, 1.2, 2.4]):
         for side, tilt in (("A", 18), ("B", -18)):
             # Leaning 50 degrees from upright towards +x, splayed a little to either side.
-            nodes.append(cylinder("Spike%d%s" % (i, side), rounded([0.75, 0.55, z]), 0.16, 1.8, WOOD,
+            nodes.append(cylinder("Spike%d%s" % (i, side), rounded([0.75 - SET_BACK, 0.55, z]), 0.16, 1.8, WOOD,
                                   [tilt, 0, -50]))
-        nodes.append(box("SpikeTip%dA" % i, rounded([1.45, 1.05, z + 0.3]), [0.12, 0.12, 0.12], STAKE_TIP, [45, 0, 45]))
-        nodes.append(box("SpikeTip%dB" % i, rounded([1.45, 1.05, z - 0.3]), [0.12, 0.12, 0.12], STAKE_TIP, [45, 0, 45]))
+        nodes.append(box("SpikeTip%dA" % i, rounded([1.45 - SET_BACK, 1.05, z + 0.3]), [0.12, 0.12, 0.12], STAKE_TIP,
+                         [45, 0, 45]))
+        nodes.append(box("SpikeTip%dB" % i, rounded([1.45 - SET_BACK, 1.05, z - 0.3]), [0.12, 0.12, 0.12], STAKE_TIP,
+                         [45, 0, 45]))
     return nodes
 
 
 def pennant():
     """A blue pennant over the middle, so the palisade reads as the player's."""
-    return [cylinder("PennantPole", [-0.1, 1.6, 0], 0.06, 3.2, IRON),
-            box("Pennant", [-0.1, 2.9, -0.4], [0.03, 0.45, 0.75], BANNER)]
+    return [cylinder("PennantPole", [-0.1 - SET_BACK, 1.8, 0], 0.06, 3.6, IRON),
+            box("Pennant", [-0.1 - SET_BACK, 3.25, -0.4], [0.03, 0.45, 0.75], BANNER)]
 
 
 def barricade():
-    hitbox = {"name": "Hitbox", "layer": CASTLE_LAYER, "position": [0.2, 1, 0],
-              "scale": [0.6, 2, 2 * BARRICADE_HALF_WIDTH + 0.3], "components": [component("BoxCollider")]}
-    mound = box("Mound", [0.1, 0.06, 0], [1.1, 0.14, 2 * BARRICADE_HALF_WIDTH + 0.8], EARTH)
+    hitbox = {"name": "Hitbox", "layer": CASTLE_LAYER, "position": [0.2 - SET_BACK, 1.1, 0],
+              "scale": [0.6, 2.2, 2 * BARRICADE_HALF_WIDTH + 0.3], "components": [component("BoxCollider")]}
+    mound = box("Mound", [0.1 - SET_BACK, 0.06, 0], [1.1, 0.14, 2 * BARRICADE_HALF_WIDTH + 0.8], EARTH)
     return {"name": "Barricade", "components": [
         component("DamageHandler", "health", maxHealth=BARRICADE_HEALTH),
         component("AttackReceiver", "receiver"),
@@ -129,12 +134,12 @@ def explosion():
 
 
 def mine():
-    glow = {"name": "Embers", "position": [0, 0.16, 0], "rotation": [-90, 0, 0], "components": [component(
-        "ParticleSystem", emissionRate=5, startLifetime=0.8, startSpeed=0.35, startSize=0.07, endSize=0.01,
-        shapeAngle=20, shapeRadius=0.15, startColor=[1, 0.72, 0.25, 1], endColor=[1, 0.3, 0.05, 0])]}
-    studs = [box("Stud%d" % i, rounded([0.34 * math.cos(a), 0.13, 0.34 * math.sin(a)]), [0.08, 0.06, 0.08], MINE_RIM)
+    glow = {"name": "Embers", "position": [0, 0.3, 0], "rotation": [-90, 0, 0], "components": [component(
+        "ParticleSystem", emissionRate=8, startLifetime=0.9, startSpeed=0.45, startSize=0.1, endSize=0.02,
+        shapeAngle=20, shapeRadius=0.2, startColor=[1, 0.72, 0.25, 1], endColor=[1, 0.3, 0.05, 0])]}
+    studs = [box("Stud%d" % i, rounded([0.5 * math.cos(a), 0.22, 0.5 * math.sin(a)]), [0.12, 0.08, 0.12], MINE_RIM)
              for i, a in enumerate(k * math.pi / 3 for k in range(6))]
-    hitbox = {"name": "Hitbox", "layer": CASTLE_LAYER, "position": [0, 0.1, 0], "scale": [0.9, 0.2, 0.9],
+    hitbox = {"name": "Hitbox", "layer": CASTLE_LAYER, "position": [0, 0.15, 0], "scale": [1.3, 0.3, 1.3],
               "components": [component("BoxCollider")]}
     return {"name": "Mine", "components": [
         component("DamageHandler", "health", maxHealth=MINE_HEALTH),
@@ -146,9 +151,11 @@ def mine():
         component("Mine", "mine", exploder=ref("exploder"), explodeFX=ref("explosion")),
         component("ObstaclesPresetView", ObstacleDefence=ref("defence"), obstacles=[ref("mine")])],
         "children": [
-            cylinder("Case", [0, 0.07, 0], 0.9, 0.14, MINE_CASE),
-            cylinder("Rim", [0, 0.145, 0], 0.72, 0.03, MINE_RIM),
-            cylinder("Glow", [0, 0.165, 0], 0.42, 0.03, MINE_GLOW),
+            cylinder("Case", [0, 0.11, 0], 1.3, 0.22, MINE_CASE),
+            cylinder("Rim", [0, 0.23, 0], 1.05, 0.04, MINE_RIM),
+            cylinder("Glow", [0, 0.26, 0], 0.7, 0.04, MINE_GLOW),
+            {"name": "Fuse", "position": [0, 0.3, 0], "scale": [0.26, 0.18, 0.26],
+             "components": [component("MeshRenderer", mesh="Sphere", materials=[MINE_GLOW])]},
             glow] + studs + [hitbox, explosion()]}
 
 

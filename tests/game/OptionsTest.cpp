@@ -60,6 +60,7 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.autoplayPause = 3;
              o.autoplayStay = true;
          }},
+        {{"--open-window", "shopwindow"}, [](Options& o) { o.openWindow = "ShopWindow"; }},
         {{"--fast", "--frames", "3000"},
          [](Options& o) {
              o.fast = true;
@@ -115,6 +116,8 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--seed", "-1"}, "--seed: " + kWhole + "4294967295, got '-1'"},
         {{"--log-level", "loud"}, "--log-level: expects one of info, warning, error, got 'loud'"},
         {{"--scene", "Nowhere"}, "--scene: expects one of Game, Showcase, Splash, got 'Nowhere'"},
+        {{"--open-window", "HomeWindow"},
+         "--open-window: expects one of ShopWindow, got 'HomeWindow'"},
         {{"--data-dir", ""}, "--data-dir: expects a folder, got an empty text"},
         {{"--data-dir"}, "--data-dir expects a value"},
         {{"--screenshot", ""}, "--screenshot: expects a file name, got an empty text"},

@@ -76,7 +76,8 @@ void BoosterView::Start() {
 }
 
 void BoosterView::OnDestroy() {
-    routines_->StopRoutine(cooldown_);
+    if (routines_)
+        routines_->StopRoutine(cooldown_);
     clicked_.Reset();
     bought_.Reset();
     blockedChanged_.Reset();

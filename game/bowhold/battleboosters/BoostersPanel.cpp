@@ -34,7 +34,7 @@ std::vector<BoosterView*> BoostersPanel::Boosters() const {
     return views;
 }
 
-void BoostersPanel::Start() {
+void BoostersPanel::Awake() {
     previewEnded_ =
         signalBus_->Subscribe<PreviewEnded>([this](const PreviewEnded&) { CreateBoosters(); });
     inputEnabled_ = playerInput_->OnEnabled.Subscribe([this] { SetShown(true); });

@@ -44,7 +44,9 @@ public:
         return onBoostersCreated_;
     }
 
-    void Start() override;
+    /// Listens from its creation, so a preview that ends in the window's first frame still
+    /// brings the buttons.
+    void Awake() override;
     void OnDestroy() override;
 
     template <typename F>

@@ -8,16 +8,12 @@
 
 namespace game::bowhold {
 
-namespace {
-
 configs::BoosterType BoosterTypeNamed(const std::string& id) {
     auto type = EnumFromName<configs::BoosterType>(id);
     if (!type)
         throw std::invalid_argument("Shop item id '" + id + "' is no booster kind");
     return *type;
 }
-
-}  // namespace
 
 BoosterItem::BoosterItem(std::string id) : ShopItem(id), type_(BoosterTypeNamed(id)) {}
 

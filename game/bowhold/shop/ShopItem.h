@@ -39,6 +39,9 @@ private:
     std::string id_;
 };
 
+/// The booster kind a shop item id names; throws `std::invalid_argument` for another id.
+configs::BoosterType BoosterTypeNamed(const std::string& id);
+
 /// A pack of one booster kind; the id is the kind's name.
 class BoosterItem : public ShopItem {
 public:

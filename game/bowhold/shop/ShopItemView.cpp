@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/bowhold/boosters/BoosterIconProvider.h"
 #include "game/bowhold/shop/BuyButton.h"
-#include "game/bowhold/shop/EnumText.h"
 #include "game/bowhold/shop/Shop.h"
+#include "game/bowhold/shop/ShopItem.h"
 #include "game/bowhold/shop/ShopSignals.h"
 
 namespace game::bowhold {
@@ -33,13 +33,6 @@ std::string ShopItemViewWords(const std::string& name) {
     return words;
 }
 
-configs::BoosterType ShopItemViewKind(const std::string& id) {
-    auto type = EnumFromName<configs::BoosterType>(id);
-    if (!type)
-        throw std::invalid_argument("Shop item id '" + id + "' is no booster kind");
-    return *type;
-}
-
 }  // namespace
 
 void ShopItemView::Inject(std::shared_ptr<IShop> shop, std::shared_ptr<engine::SignalBus> bus,
@@ -56,7 +49,7 @@ void ShopItemView::Init(const std::string& id) {
     if (!item)
         throw std::invalid_argument("ShopItemView on " + GetGameObject().GetName() +
                                     ": the shop has no item '" + id + "'");
-    ShowIcons(ShopItemViewKind(id));
+    ShowIcons(BoosterTypeNamed(id));
     item_ = std::move(item);
     if (engine::Text* label = nameLabel.Get())
         label->SetText(ShopItemViewWords(item_->Name()));
@@ -128,7 +121,7 @@ const std::string& ShopItemView::ItemId() const {
 }
 
 configs::BoosterType ShopItemView::Type() const {
-    return ShopItemViewKind(ItemId());
+    return BoosterTypeNamed(ItemId());
 }
 
 void ShopItemView::Toggle(bool on) {

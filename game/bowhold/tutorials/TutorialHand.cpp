@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Screen.h"
 
 namespace game::bowhold {
 
@@ -49,7 +51,14 @@ void TutorialHand::FollowTarget() {
     engine::RectTransform* target = target_.Get();
     if (target == nullptr || transform_ == nullptr)
         return;
-    transform_->MovePivotToScreenPoint(target->Placement().LocalToScreen(engine::Vec2(0.0f)));
+    const engine::Vec2 point = target->Placement().LocalToScreen(engine::Vec2(0.0f));
+    transform_->MovePivotToScreenPoint(point);
+    // Mirrored about the fingertip on the right half, so the hand stays on the screen.
+    const float side = point.x > 0.5f * static_cast<float>(engine::Screen::Width()) ? -1.0f : 1.0f;
+    engine::Transform& own = GetTransform();
+    const engine::Vec3 scale = own.LocalScale();
+    if (scale.x * side < 0.0f)
+        own.SetLocalScale({-scale.x, scale.y, scale.z});
 }
 
 void TutorialHand::Bob() {

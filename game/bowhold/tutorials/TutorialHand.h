@@ -16,8 +16,8 @@ using TutorialHandProvider = levelbased::Provider<TutorialHand>;
 
 /// The pointing hand of the tutorials: one per scene, above the windows, reached through
 /// `TutorialHandProvider`. Hidden until a tutorial shows it; while shown it stays on the
-/// control it points at (also when that control moves) and bobs gently towards it on the
-/// game clock.
+/// control it points at (also when that control moves), mirrored on the right half of the
+/// screen so it stays in view, and bobs gently towards it on the game clock.
 class TutorialHand : public engine::Component {
 public:
     /// The drawn hand, a child whose anchored position bobs; none: the hand stands still.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "game/bowhold/castle/CastleDistancesMaintainer.h"
+#include "game/bowhold/castle/IPlayerUnitsDirector.h"
 #include "game/castle/CastleFixture.h"
 #include "gameplay/talvo/damage/Attack.h"
 
@@ -176,6 +178,30 @@ TEST_F(CastleTest, TheMeleeDetachmentFightsForThePlayerAndLeavesTheTargetsWhenIt
     defence->InitialAffectWith(Hit(1000));
     EXPECT_EQ(playerTargets(), 1u);
     EXPECT_EQ(castle.SpawnedUnitsAmount(), 0);
+}
+
+/// Keeps the units it is asked to direct.
+struct RecordingDirector : game::bowhold::IPlayerUnitsDirector {
+    std::vector<Unit*> units;
+    void AddPlayerUnits(const std::vector<Unit*>& added) override {
+        units.insert(units.end(), added.begin(), added.end());
+    }
+};
+
+TEST_F(CastleTest, TheMeleeDetachmentHandsItsDefendersToTheDirectorAndOutlivesNone) {
+    auto director = std::make_shared<RecordingDirector>();
+    container.Bind<game::bowhold::IPlayerUnitsDirector>().FromInstance(director);
+    Castle& castle = CastleWith(1);
+    std::vector<Unit*> defenders = castle.AddMeleeDefenders();
+    EXPECT_EQ(director->units, defenders);
+    Frame();
+
+    // The detachment goes first (its castle torn down); a defender dying later calls nothing.
+    world.Destroy(castle.meleeDetachment.Get());
+    Frame();
+    auto* defence = defenders[1]->GetGameObject().GetComponent<game::bowhold::UnitDefence>();
+    defence->InitialAffectWith(Hit(1000));
+    EXPECT_FALSE(defence->IsAlive());
 }
 
 TEST_F(CastleTest, TheDetachmentDrivesItsLiveArchersOnly) {

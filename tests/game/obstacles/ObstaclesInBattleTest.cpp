@@ -146,7 +146,11 @@ TEST_F(ObstaclesInBattleTest, TheMeleeSallyMarchesOnTheEnemiesAndFightsThem) {
     if (defence->IsAlive())
         defence->InitialAffectWith(Lethal());
     EXPECT_FALSE(isTarget(fallen)) << "a fallen defender is no target any more";
-    StepUntil([] { return false; }, 1);
+
+    // Nobody shoots: the fight alone decides the battle, one way or the other.
+    EXPECT_TRUE(
+        StepUntil([&] { return LivingEnemies().empty() || !Castle().Defence->IsAlive(); }, 120))
+        << LivingEnemies().size() << " enemies left standing";
 }
 
 }  // namespace

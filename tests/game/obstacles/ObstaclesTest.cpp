@@ -64,6 +64,17 @@ TEST_F(ObstaclesParentTest, APresetDestroyedWithTheLevelFreesItsSlotAndIsNoTarge
               &second);
 }
 
+TEST_F(ObstaclesParentTest, AnObstacleOutlivingItsParentDiesWithoutCallingIt) {
+    ObstaclesPresetView& view = parent->AddObstacles(ObstacleType::Mine);
+    Frame();
+    world.Destroy(parent);
+    Frame();
+    const engine::Handle<ObstaclesPresetView> handle(&view);
+    Break(view);
+    Frame();
+    EXPECT_FALSE(handle.IsAlive()) << "the preset still goes at its death";
+}
+
 struct RefusedCase {
     const char* name;
     std::function<void()> arrange;

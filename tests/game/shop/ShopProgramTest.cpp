@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <string>
 #include <string_view>
 
+#include "app/DevelopmentWindows.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
 #include "framework/corvane/wallet/Wallet.h"
 #include "game/ProgramTest.h"
@@ -91,6 +94,20 @@ TEST_F(ShopProgramTest, TheHomeShopButtonOpensTheShopAndItsCloseButtonShutsIt) {
     EXPECT_TRUE(host_->RunUntil(
         [&] { return builder->FindWindow<game::bowhold::ShopWindow>() == nullptr; }, 60));
     EXPECT_NE(builder->FindWindow<game::levelbased::HomeWindow>(), nullptr);
+}
+
+TEST_F(ShopProgramTest, TheDevelopmentOpenerShowsTheShopOverTheHomeScreenOnce) {
+    EXPECT_THROW(engine::Subscription unknown = app::OpenOverHome(*host_, "HomeWindow"),
+                 std::invalid_argument);
+    engine::Subscription opening = app::OpenOverHome(*host_, "ShopWindow", 5);
+    ASSERT_TRUE(host_->RunUntil([&] { return host_->GameSceneLoaded(); }, 600));
+    auto builder = host_->AppContainer()->Resolve<corvane::ui::UiBuilder>();
+    ASSERT_TRUE(host_->RunUntil(
+        [&] { return builder->FindWindow<game::bowhold::ShopWindow>() != nullptr; }, 120));
+    EXPECT_NE(builder->FindWindow<game::levelbased::HomeWindow>(), nullptr);
+    builder->FindWindow<game::bowhold::ShopWindow>()->Close();
+    Frames(30);
+    EXPECT_EQ(builder->FindWindow<game::bowhold::ShopWindow>(), nullptr) << "opened once";
 }
 
 TEST_F(ShopProgramTest, TheChoiceWindowHoldsTheBoosterCardsAndCountsEachPick) {

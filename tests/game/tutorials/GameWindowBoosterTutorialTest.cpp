@@ -25,7 +25,7 @@ using game::bowhold::TutorialHand;
 using game::configs::BoosterType;
 
 /// A pointer that never moves: the joystick only needs something to follow.
-struct StillPointer : vexmoor::input::IInputProvider {
+struct TutorialStillPointer : vexmoor::input::IInputProvider {
     engine::Vec2 PointerPosition() const override { return {0.0f, 0.0f}; }
     void Enable() override {}
     void Disable() override {}
@@ -42,7 +42,7 @@ protected:
         for (auto& setting : configs->BoosterConfig.BoosterSettings)
             setting.Level = setting.Type == BoosterType::FireArrows ? 2 : 5;
         shopTest.levels->number = 3;
-        joystick->Inject(std::make_shared<StillPointer>());
+        joystick->Inject(std::make_shared<TutorialStillPointer>());
         joystick->Initialize();
         engine::GameObject* handObject = world.CreateObject("TutorialHand");
         handObject->AddComponent<engine::RectTransform>();

@@ -131,6 +131,7 @@ TEST_F(TutorialHandTest, TheHandRegistersHidesAndStaysOnItsTargetWhileItBobs) {
     hand->Enable();
     EXPECT_TRUE(hand->IsShown());
     EXPECT_LT(glm::distance(Fingertip(), ButtonPivot()), 1.0f);
+    EXPECT_LT(hand->GetTransform().LocalScale().x, 0.0f) << "mirrored on the right half";
     button->anchoredPosition = {-150.0f, 60.0f};
     float lowest = 1e9f, highest = -1e9f;
     for (int i = 0; i < 60; ++i) {
@@ -139,6 +140,7 @@ TEST_F(TutorialHandTest, TheHandRegistersHidesAndStaysOnItsTargetWhileItBobs) {
         lowest = std::min(lowest, graphic->anchoredPosition.y);
         highest = std::max(highest, graphic->anchoredPosition.y);
     }
+    EXPECT_GT(hand->GetTransform().LocalScale().x, 0.0f) << "upright on the left half";
     EXPECT_GE(lowest, 0.0f);
     EXPECT_LE(highest, hand->bobDistance + 1e-3f);
     EXPECT_GT(highest - lowest, hand->bobDistance * 0.8f) << "it bobs over most of its reach";
