@@ -6,10 +6,11 @@ namespace game::bowhold {
 
 void MeleeBooster::Execute() {
     Castle& castle = CurrentCastle(*levelViewProvider_, "melee");
+    // Sent out before it is paid for, as the obstacles are placed.
+    castle.AddMeleeDefenders();
     Booster::Execute();
     OnActivate().Invoke();
     OnIsBlockedChanged().Invoke();
-    castle.AddMeleeDefenders();
 }
 
 }  // namespace game::bowhold

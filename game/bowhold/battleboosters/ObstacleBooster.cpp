@@ -7,10 +7,11 @@ namespace game::bowhold {
 void ObstacleBooster::Execute() {
     Castle& castle = CurrentCastle(*levelViewProvider_,
                                    ObstacleType() == ObstacleType::Mine ? "mine" : "barricade");
+    // Placed before it is paid for: a castle that cannot take the obstacle costs nothing.
+    castle.AddObstacles(ObstacleType());
     Booster::Execute();
     OnActivate().Invoke();
     OnIsBlockedChanged().Invoke();
-    castle.AddObstacles(ObstacleType());
 }
 
 }  // namespace game::bowhold

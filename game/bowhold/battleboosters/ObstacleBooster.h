@@ -18,7 +18,7 @@ public:
     }
 
     virtual game::bowhold::ObstacleType ObstacleType() const = 0;
-    /// Throws `std::runtime_error`, spending nothing, when no castle is in place.
+    /// Throws, spending nothing, when no castle is in place or it cannot take the obstacle.
     void Execute() override;
 
 private:

@@ -1,7 +1,4 @@
 #include "game/bowhold/battleboosters/BoosterView.h"
-#include "game/bowhold/castle/ObstaclesParent.h"
-#include "game/bowhold/obstacles/IObstaclePresetFactory.h"
-#include "game/bowhold/obstacles/ObstaclesPresetView.h"
 
 #include <gtest/gtest.h>
 
@@ -87,28 +84,12 @@ TEST_F(BoosterViewTest, CastleBoostersWithoutACastleThrowAndSpendNothing) {
     }
 }
 
-/// Places a bare preset view for each obstacle asked for and records its kind.
-struct RecordingPresets : game::bowhold::IObstaclePresetFactory {
-    std::vector<game::bowhold::ObstacleType> made;
-    game::bowhold::ObstaclesPresetView& Create(engine::Transform& parent,
-                                               game::bowhold::ObstacleType type) override {
-        made.push_back(type);
-        engine::GameObject* preset =
-            engine::Engine::Get().GetWorld().CreateObject("Preset", &parent);
-        return *preset->AddComponent<game::bowhold::ObstaclesPresetView>();
-    }
-};
-
 TEST_F(BoosterViewTest, CastleBoostersTakeEffectAtOnceAndCoolDownWithoutAShot) {
-    // A bare castle: no melee detachment to act on, which it allows, and an obstacles parent
-    // whose factory only records what it is asked to place.
+    // A bare castle: sending out no melee detachment is allowed, placing an obstacle without an
+    // obstacles parent is not, and costs nothing.
     engine::GameObject* castleObject = world.CreateObject("Castle");
     auto* castle = castleObject->AddComponent<game::bowhold::Castle>();
     castle->Defence = castleObject->AddComponent<game::bowhold::CastleDefence>();
-    auto presets = std::make_shared<RecordingPresets>();
-    auto* obstacles = castleObject->AddComponent<game::bowhold::ObstaclesParent>();
-    obstacles->Inject({presets}, nullptr);
-    castle->ObstaclesParent = engine::Handle<game::bowhold::ObstaclesParent>(obstacles);
     auto* level = world.CreateObject("Level")->AddComponent<game::bowhold::LevelView>();
     level->Inject(bus);
     level->WatchCastle(*castle);
@@ -116,20 +97,22 @@ TEST_F(BoosterViewTest, CastleBoostersTakeEffectAtOnceAndCoolDownWithoutAShot) {
     std::vector<BoosterType> used;
     engine::Subscription listening = bus->Subscribe<game::bowhold::BoosterUsed>(
         [&](const game::bowhold::BoosterUsed& s) { used.push_back(s.BoosterType); });
-    for (const BoosterType type : {BoosterType::Melee, BoosterType::Mine, BoosterType::Barricade}) {
+    auto& melee = Button(BoosterType::Melee, 2);
+    melee.Select();
+    EXPECT_EQ(boosters->stacks[BoosterType::Melee], 1);
+    EXPECT_EQ(used, std::vector<BoosterType>{BoosterType::Melee});
+    EXPECT_EQ(melee.State(), BoosterState::Selected);
+    Frame();
+    EXPECT_EQ(melee.State(), BoosterState::OnCooldown) << "no shot awaited";
+
+    for (const BoosterType type : {BoosterType::Mine, BoosterType::Barricade}) {
         const std::string kind = game::configs::BoosterTypeText(type);
         auto& view = Button(type, 2);
-        view.Select();
-        EXPECT_EQ(boosters->stacks[type], 1) << kind;
-        EXPECT_EQ(used.back(), type) << kind;
-        EXPECT_EQ(view.State(), BoosterState::Selected) << kind;
-        Frame();
-        EXPECT_EQ(view.State(), BoosterState::OnCooldown) << kind << ": no shot awaited";
+        EXPECT_THROW(view.Select(), std::logic_error) << kind;
+        EXPECT_EQ(boosters->stacks[type], 2) << kind;
+        EXPECT_EQ(view.State(), BoosterState::Default) << kind;
     }
-    EXPECT_EQ(used.size(), 3u);
-    EXPECT_EQ(presets->made,
-              (std::vector<game::bowhold::ObstacleType>{game::bowhold::ObstacleType::Mine,
-                                                        game::bowhold::ObstacleType::Barricade}));
+    EXPECT_EQ(used.size(), 1u);
 }
 
 TEST_F(BoosterViewTest, AFiveSecondCooldownFillsToOneAndDrainsOnTheGameClockThenTheButtonIsUsable) {
