@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "TempFolder.h"
@@ -74,6 +75,15 @@ protected:
             maxFrames);
         host_->Step(1.0 / 60.0);
         return clicked;
+    }
+    /// Frames of 1/60 s until `done`, for at most `seconds` of game time.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done())
+                return true;
+            host_->Step(1.0 / 60.0);
+        }
+        return done();
     }
     void PressEscape() {
         host_->Input().InjectKey(engine::Key::Escape, true);

@@ -180,9 +180,7 @@ std::vector<std::string> Autoplay::UsableBoosterButtons() const {
     if (!KnowsBoosters())
         return buttons;
     for (BoosterType type : services_.boosters->SelectedBoosters()) {
-        // Not the melee sally: battles where it marched out were left with enemies that
-        // neither fell nor moved on, so the level never ended.
-        if (services_.boosters->CurrentAmountOf(type) > 0 && type != BoosterType::Melee)
+        if (services_.boosters->CurrentAmountOf(type) > 0)
             buttons.push_back("Booster" + configs::BoosterTypeText(type));
     }
     return buttons;

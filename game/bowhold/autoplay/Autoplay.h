@@ -139,10 +139,10 @@ private:
     std::vector<std::string> CurrentScreenButtons() const;
     std::vector<std::string> BoosterPicks() const;
     void OnScreenClicked(const std::string& name);
-    /// At a battle's start, presses the button of an owned booster taken into it (never the
-    /// melee sally); true while it is busy with that.
+    /// At a battle's start, presses the button of an owned booster taken into it; true while
+    /// it is busy with that.
     bool UseBooster();
-    /// The battle buttons of the owned kinds taken into the battle, melee left out.
+    /// The battle buttons of the owned kinds taken into the battle.
     std::vector<std::string> UsableBoosterButtons() const;
     bool KnowsBoosters() const;
     /// Presses and releases Esc once `pauseShot` is reached; true from then on.

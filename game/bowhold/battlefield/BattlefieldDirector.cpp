@@ -1,5 +1,7 @@
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/di/SignalBus.h"
 #include "framework/corvane/core/FrameRoutineProvider.h"
@@ -121,9 +123,12 @@ engine::Vec3 BattlefieldDirector::AttackSpot(const engine::Vec3& targetPosition,
     const engine::Vec3 line = targetPosition - spawnPosition;
     const float length = glm::length(line);
     const engine::Vec3 u = length <= kMinDirectionLength ? engine::Vec3{0.0f} : line / length;
-    float c = glm::dot(u, targetPosition - unitPosition);
-    c = c >= 0.0f ? c - distance : c + distance;
-    return unitPosition + u * c;
+    const float c = glm::dot(u, targetPosition - unitPosition);
+    // Within reach already the unit holds its ground: stepping back to exactly its reach
+    // would have an archer flee a defender that walks at its own speed, for good.
+    if (std::abs(c) < distance)
+        return unitPosition;
+    return unitPosition + u * (c >= 0.0f ? c - distance : c + distance);
 }
 
 std::vector<Unit*> BattlefieldDirector::GetActiveEnemies() const {

@@ -56,7 +56,8 @@ public:
 
     /// Where a unit at `unitPosition` with reach `distance` goes to attack a target at
     /// `targetPosition`: on the line from `spawnPosition` (the enemies parent) through the
-    /// target, `distance` short of the target along it.
+    /// target, `distance` short of the target along it. A unit already nearer than `distance`
+    /// along the line stays where it is rather than backing away.
     static engine::Vec3 AttackSpot(const engine::Vec3& targetPosition,
                                    const engine::Vec3& spawnPosition,
                                    const engine::Vec3& unitPosition, float distance);

@@ -29,7 +29,8 @@ struct SpotCase {
     Vec3 expected;
 };
 
-TEST(AttackSpotTest, TheSpotIsOnTheSpawnToTargetLineAttackDistanceShortOfTheTarget) {
+TEST(AttackSpotTest,
+     TheSpotIsOnTheSpawnToTargetLineAttackDistanceShortOfTheTargetOrWhereTheUnitIs) {
     const SpotCase cases[] = {
         {"a unit marching on the wall stops its reach short",
          {0, 0, 0},
@@ -45,6 +46,25 @@ TEST(AttackSpotTest, TheSpotIsOnTheSpawnToTargetLineAttackDistanceShortOfTheTarg
          2,
          {-2, 0, 0}},
         {"a slanted line", {3, 0, 4}, {0, 0, 0}, {0, 0, 0}, 1, {2.4f, 0, 3.2f}},
+        // Backing off to the exact reach would have an archer flee a defender for good.
+        {"a unit within reach in front of its target holds its ground",
+         {0, 0, 0},
+         {20, 0, 0},
+         {1, 0, 3},
+         2,
+         {1, 0, 3}},
+        {"a unit within reach past its target holds its ground",
+         {0, 0, 0},
+         {20, 0, 0},
+         {-1.5f, 0, 0},
+         2,
+         {-1.5f, 0, 0}},
+        {"an archer a defender walked up to beyond the spawn holds its ground",
+         {25, 0, 0},
+         {20, 0, 0},
+         {30, 0, 0},
+         9,
+         {30, 0, 0}},
         {"a target at the spawn gives no line: the unit stays",
          {20, 0, 0},
          {20, 0, 0},

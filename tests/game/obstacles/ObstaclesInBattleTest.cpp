@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include "engine/di/SignalBus.h"
-#include "game/ProgramTest.h"
+#include "game/BattleProgramTest.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
 #include "game/bowhold/castle/Castle.h"
-#include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/obstacles/ObstaclesPresetView.h"
 #include "game/bowhold/targets/TargetsProvider.h"
 #include "game/bowhold/units/Unit.h"
@@ -22,49 +18,14 @@ namespace {
 
 using game::bowhold::Unit;
 
-talvo::damage::InitialAttack Lethal() {
-    talvo::damage::InitialAttack hit;
-    hit.Damage = 100000;
-    return hit;
-}
-
 /// The real program in the first level's battle, the preview over; nobody shoots, so the
 /// enemies march on the castle unhurt unless something else stops or fights them.
-class ObstaclesInBattleTest : public gametest::ProgramTest {
+class ObstaclesInBattleTest : public gametest::BattleProgramTest {
 protected:
-    ObstaclesInBattleTest() {
-        hook_ = host_->Engine().beforeFrame.Subscribe([this] { Follow(); });
-        PressThroughLevelWindows();
-        const bool started = host_->RunUntil([&] { return previewEnded_; }, 30 * 60);
-        EXPECT_TRUE(started) << "the first level's battle starts";
-    }
+    ObstaclesInBattleTest() { EXPECT_TRUE(EnterBattle()) << "the first level's battle starts"; }
 
-    template <typename T>
-    std::shared_ptr<T> Get() {
-        return host_->AppContainer()->Resolve<T>();
-    }
-    game::bowhold::LevelView& Level() { return *Get<game::bowhold::ILevelViewProvider>()->Level(); }
-    game::bowhold::Castle& Castle() { return *Level().Castle(); }
     talvo::damage::DamageHandler& CastleHealth() { return *Castle().Defence->damageHandler; }
 
-    /// Frames of 1/60 s until `done`, for at most `seconds` of game time.
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done())
-                return true;
-            host_->Step(1.0 / 60.0);
-        }
-        return done();
-    }
-
-    std::vector<Unit*> LivingEnemies() {
-        std::vector<Unit*> living;
-        for (const auto& unit : Level().enemiesParent->Units()) {
-            if (unit && unit->UnitAttackReceiver()->IsAlive())
-                living.push_back(unit.Get());
-        }
-        return living;
-    }
     bool AnEnemyIsHurt() {
         for (const auto& unit : Level().enemiesParent->Units()) {
             auto* health = unit->GetGameObject().GetComponent<talvo::damage::DamageHandler>();
@@ -73,21 +34,6 @@ protected:
         }
         return false;
     }
-
-private:
-    void Follow() {
-        engine::Container* c = host_->AppContainer();
-        if (bus_ || c == nullptr || !c->IsBuilt())
-            return;
-        bus_ = c->Resolve<engine::SignalBus>();
-        previewEnd_ = bus_->Subscribe<game::bowhold::PreviewEnded>(
-            [this](const auto&) { previewEnded_ = true; });
-    }
-
-    bool previewEnded_ = false;
-    engine::Subscription hook_;
-    std::shared_ptr<engine::SignalBus> bus_;
-    engine::Subscription previewEnd_;
 };
 
 TEST_F(ObstaclesInBattleTest, ABarricadeHoldsTheEnemiesUntilTheyBreakItThenTheyGoOnToTheWall) {

@@ -51,15 +51,6 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         return host_->RunUntil(done, static_cast<int>(seconds * 60));
     }
-    /// Frames of 1/60 s until `done`, for at most `seconds` of game time.
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done())
-                return true;
-            host_->Step(1.0 / 60.0);
-        }
-        return done();
-    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             host_->Step(1.0 / 60.0);
