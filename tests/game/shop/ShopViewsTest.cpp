@@ -7,6 +7,7 @@
 
 #include "../../engine/ManualEngine.h"
 #include "TempFolder.h"
+#include "app/Program.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Preferences.h"
@@ -18,7 +19,6 @@
 #include "framework/corvane/wallet/Account.h"
 #include "framework/corvane/wallet/WalletIcons.h"
 #include "game/bowhold/boosters/BoosterIconProvider.h"
-#include "app/Program.h"
 #include "game/bowhold/shop/BuyButton.h"
 #include "game/bowhold/shop/GroupTab.h"
 #include "game/bowhold/shop/GroupView.h"
