@@ -2,6 +2,8 @@
 
 #include "engine/audio/Registration.h"
 #include "engine/ui/Registration.h"
+#include "framework/corvane/advertising/AdDisabler.h"
+#include "framework/corvane/advertising/AdvertisingInstaller.h"
 #include "framework/corvane/configs/ConfigsModuleInstaller.h"
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
@@ -44,6 +46,7 @@ void RegisterProgram() {
     game::bowhold::RegisterCastleSaveRecords();
     game::bowhold::RegisterBoosterSaveRecords();
     corvane::wallet::RegisterWalletSaveRecord();
+    corvane::advertising::RegisterAdsSaveRecord();
     game::bowhold::RegisterMenuComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
@@ -54,10 +57,13 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::wallet::WalletInstaller>();
     modules.RegisterAutoInstalled<corvane::ui::UiInstaller>();
     modules.RegisterAutoInstalled<vexmoor::input::InputInstaller>();
+    modules.RegisterAutoInstalled<corvane::advertising::AdvertisingInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::BowholdInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::MenusInstaller>();
+    // Registered last: it binds a provider only when no provider module did.
+    modules.RegisterAutoInstalled<corvane::advertising::NoAdsProviderInstaller>();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/corvane/advertising/IAdvertiser.h"
 #include "game/flow/GameStartedAwaiter.h"
 #include "game/flow/Splash.h"
 
@@ -36,12 +37,16 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
     EXPECT_TRUE(log_.Sink().Contains(
         engine::LogLevel::Info,
         "<color=green>Active modules ordered by priority: Corvane.Core, Corvane.Configs, "
-        "Corvane.Saves, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, Game.Flow, "
+        "Corvane.Saves, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, "
+        "Corvane.Advertising, Game.Flow, "
         "Game.LevelBased, "
-        "Game.Bowhold, Game.Menus</color>"));
+        "Game.Bowhold, Game.Menus, Corvane.Advertising.NoAds</color>"));
 
     auto awaiter = host_->AppContainer()->Resolve<game::flow::GameStartedAwaiter>();
     EXPECT_TRUE(awaiter->GameStarted());
+    // Without an ad service the fallback provider answers: nothing is available.
+    auto advertiser = host_->AppContainer()->Resolve<corvane::advertising::IAdvertiser>();
+    EXPECT_FALSE(advertiser->HasRewardedVideos());
     int ran = 0;
     awaiter->ExecuteAfterGameStarted([&] { ++ran; });
     EXPECT_EQ(ran, 1) << "after the announcement an action runs at once";

@@ -35,7 +35,9 @@ void AdvertisingInstaller::InstallBindings() {
 }
 
 void NoAdsProviderInstaller::InstallBindings() {
-    GetContainer().BindInterfacesAndSelfTo<NoAdsProvider>().AsSingle();
+    engine::Container& c = GetContainer();
+    if (!c.HasBinding(typeid(IAdProvider)))
+        c.BindInterfacesAndSelfTo<NoAdsProvider>().AsSingle();
 }
 
 }  // namespace corvane::advertising

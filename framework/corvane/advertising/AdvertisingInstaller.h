@@ -12,11 +12,12 @@ public:
     void InstallBindings() override;
 };
 
-/// "Corvane.Advertising.NoAds": binds `NoAdsProvider` in release builds.
+/// "Corvane.Advertising.NoAds": the fallback provider. Installs last and binds `NoAdsProvider`
+/// only when no provider module bound an `IAdProvider` before it (release desktop builds).
 class NoAdsProviderInstaller : public core::ModuleInstaller {
 public:
     std::string Name() const override { return "Corvane.Advertising.NoAds"; }
-    core::BuildType SupportedBuildType() const override { return core::BuildType::Release; }
+    core::Priority Priority() const override { return core::Priority::Low; }
     void InstallBindings() override;
 };
 
