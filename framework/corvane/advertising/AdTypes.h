@@ -38,7 +38,7 @@ struct AdRevenueInfo {
     std::string AdNetworkPlacement;
     std::string AdUnitId;
     std::string CreativeId;
-    AdFormat AdFormat = AdFormat::Interstitial;
+    advertising::AdFormat AdFormat = advertising::AdFormat::Interstitial;
     std::string Currency;
     double Value = 0.0;
     std::string Country;
