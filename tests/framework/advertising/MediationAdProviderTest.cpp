@@ -123,12 +123,24 @@ TEST_P(MediationOutcomeTest, CallbacksDecideTheResultOfTheShow) {
         EXPECT_FALSE(shown.IsDone());
         IMediationListener& l = service.Listener();
         switch (step) {
-            case MediationStep::Displayed: l.OnDisplayed(c.format, ad); break;
-            case MediationStep::Clicked: l.OnClicked(c.format, ad); break;
-            case MediationStep::Reward: l.OnRewardReceived(ad); break;
-            case MediationStep::Hidden: l.OnHidden(c.format, ad); break;
-            case MediationStep::DisplayFailed: l.OnDisplayFailed(c.format, ad, {5, "x"}); break;
-            case MediationStep::LoadFailed: l.OnLoadFailed(c.format, ad.adUnitId, {2, "y"}); break;
+            case MediationStep::Displayed:
+                l.OnDisplayed(c.format, ad);
+                break;
+            case MediationStep::Clicked:
+                l.OnClicked(c.format, ad);
+                break;
+            case MediationStep::Reward:
+                l.OnRewardReceived(ad);
+                break;
+            case MediationStep::Hidden:
+                l.OnHidden(c.format, ad);
+                break;
+            case MediationStep::DisplayFailed:
+                l.OnDisplayFailed(c.format, ad, {5, "x"});
+                break;
+            case MediationStep::LoadFailed:
+                l.OnLoadFailed(c.format, ad.adUnitId, {2, "y"});
+                break;
         }
     }
     ASSERT_TRUE(shown.IsDone());
@@ -139,25 +151,41 @@ using S = MediationStep;
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, MediationOutcomeTest,
     ::testing::Values(
-        MediationOutcomeCase{"RewardedClosedEarly", AdFormat::Rewarded, {S::Displayed, S::Hidden},
+        MediationOutcomeCase{"RewardedClosedEarly",
+                             AdFormat::Rewarded,
+                             {S::Displayed, S::Hidden},
                              AdWatchResult::Closed},
-        MediationOutcomeCase{"RewardedRewarded", AdFormat::Rewarded,
-                             {S::Displayed, S::Reward, S::Hidden}, AdWatchResult::Watched},
-        MediationOutcomeCase{"RewardedClickedNoReward", AdFormat::Rewarded, {S::Clicked, S::Hidden},
-                             AdWatchResult::Clicked},
-        MediationOutcomeCase{"RewardedRewardedThenClicked", AdFormat::Rewarded,
-                             {S::Reward, S::Clicked, S::Hidden}, AdWatchResult::Clicked},
-        MediationOutcomeCase{"RewardedClickedThenRewarded", AdFormat::Rewarded,
-                             {S::Clicked, S::Reward, S::Hidden}, AdWatchResult::Clicked},
-        MediationOutcomeCase{"RewardedDisplayFailed", AdFormat::Rewarded, {S::DisplayFailed},
-                             AdWatchResult::Closed},
-        MediationOutcomeCase{"InterClosed", AdFormat::Interstitial, {S::Hidden},
+        MediationOutcomeCase{"RewardedRewarded",
+                             AdFormat::Rewarded,
+                             {S::Displayed, S::Reward, S::Hidden},
                              AdWatchResult::Watched},
-        MediationOutcomeCase{"InterClicked", AdFormat::Interstitial, {S::Clicked, S::Hidden},
+        MediationOutcomeCase{"RewardedClickedNoReward",
+                             AdFormat::Rewarded,
+                             {S::Clicked, S::Hidden},
                              AdWatchResult::Clicked},
-        MediationOutcomeCase{"InterDisplayFailed", AdFormat::Interstitial, {S::DisplayFailed},
+        MediationOutcomeCase{"RewardedRewardedThenClicked",
+                             AdFormat::Rewarded,
+                             {S::Reward, S::Clicked, S::Hidden},
+                             AdWatchResult::Clicked},
+        MediationOutcomeCase{"RewardedClickedThenRewarded",
+                             AdFormat::Rewarded,
+                             {S::Clicked, S::Reward, S::Hidden},
+                             AdWatchResult::Clicked},
+        MediationOutcomeCase{
+            "RewardedDisplayFailed", AdFormat::Rewarded, {S::DisplayFailed}, AdWatchResult::Closed},
+        MediationOutcomeCase{
+            "InterClosed", AdFormat::Interstitial, {S::Hidden}, AdWatchResult::Watched},
+        MediationOutcomeCase{"InterClicked",
+                             AdFormat::Interstitial,
+                             {S::Clicked, S::Hidden},
+                             AdWatchResult::Clicked},
+        MediationOutcomeCase{"InterDisplayFailed",
+                             AdFormat::Interstitial,
+                             {S::DisplayFailed},
                              AdWatchResult::Closed},
-        MediationOutcomeCase{"InterLoadFailedWhileShown", AdFormat::Interstitial, {S::LoadFailed},
+        MediationOutcomeCase{"InterLoadFailedWhileShown",
+                             AdFormat::Interstitial,
+                             {S::LoadFailed},
                              AdWatchResult::NotAvailable}),
     [](const ::testing::TestParamInfo<MediationOutcomeCase>& info) { return info.param.name; });
 
@@ -248,8 +276,10 @@ TEST_F(MediationAdProviderTest, ClosedAndFailedAdsAreLoadedAgain) {
 
 TEST_F(MediationAdProviderTest, AvailabilityIsAnnouncedOnLoadShowAndFinish) {
     std::vector<bool> rewarded, inter;
-    auto a = provider->RewardedAdAvailabilityChanged.Subscribe([&](bool v) { rewarded.push_back(v); });
-    auto b = provider->InterstitialAdAvailabilityChanged.Subscribe([&](bool v) { inter.push_back(v); });
+    auto a =
+        provider->RewardedAdAvailabilityChanged.Subscribe([&](bool v) { rewarded.push_back(v); });
+    auto b =
+        provider->InterstitialAdAvailabilityChanged.Subscribe([&](bool v) { inter.push_back(v); });
     service.Listener().OnLoaded(AdFormat::Rewarded, MediationTestAd("rew-1"));
     EXPECT_EQ(rewarded, std::vector<bool>{true});
     engine::Task<AdWatchResult> shown = provider->ShowRewardedAd("Revive");
@@ -261,7 +291,8 @@ TEST_F(MediationAdProviderTest, AvailabilityIsAnnouncedOnLoadShowAndFinish) {
 
 TEST_F(MediationAdProviderTest, PaidImpressionsAreReportedWithFormatCurrencyAndCountry) {
     std::vector<AdRevenueInfo> paid;
-    auto s = provider->RevenueReceived.Subscribe([&](const AdRevenueInfo& r) { paid.push_back(r); });
+    auto s =
+        provider->RevenueReceived.Subscribe([&](const AdRevenueInfo& r) { paid.push_back(r); });
     service.Listener().OnRevenuePaid(AdFormat::Banner, MediationTestAd("ban-1"));
     ASSERT_EQ(paid.size(), 1u);
     const AdRevenueInfo& r = paid[0];

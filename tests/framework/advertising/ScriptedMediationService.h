@@ -24,13 +24,18 @@ public:
         auto it = ready.find(format);
         return it != ready.end() && it->second;
     }
-    void Show(AdFormat format, const std::string& adUnitId,
-              const std::string& placement) override {
+    void Show(AdFormat format, const std::string& adUnitId, const std::string& placement) override {
         shows.push_back({format, adUnitId, placement});
     }
-    void CreateBanner(const std::string& adUnitId) override { bannerCalls.push_back("create " + adUnitId); }
-    void ShowBanner(const std::string& adUnitId) override { bannerCalls.push_back("show " + adUnitId); }
-    void HideBanner(const std::string& adUnitId) override { bannerCalls.push_back("hide " + adUnitId); }
+    void CreateBanner(const std::string& adUnitId) override {
+        bannerCalls.push_back("create " + adUnitId);
+    }
+    void ShowBanner(const std::string& adUnitId) override {
+        bannerCalls.push_back("show " + adUnitId);
+    }
+    void HideBanner(const std::string& adUnitId) override {
+        bannerCalls.push_back("hide " + adUnitId);
+    }
     std::string CountryCode() const override { return country; }
 
     /// Completes initialisation as the service would: the listener hears of it.

@@ -48,9 +48,12 @@ void MediationAdProvider::OnInitialized() {
 const std::string& MediationAdProvider::UnitOf(AdFormat format) const {
     const MediationAdUnits& units = settings_->android;
     switch (format) {
-        case AdFormat::Interstitial: return units.interstitial;
-        case AdFormat::Rewarded: return units.rewarded;
-        default: return units.banner;
+        case AdFormat::Interstitial:
+            return units.interstitial;
+        case AdFormat::Rewarded:
+            return units.rewarded;
+        default:
+            return units.banner;
     }
 }
 
@@ -58,7 +61,9 @@ bool MediationAdProvider::IsReady(AdFormat format) const {
     return started_ && service_.IsInitialized() && service_.IsReady(format, UnitOf(format));
 }
 
-bool MediationAdProvider::HasRewardedVideos() const { return IsReady(AdFormat::Rewarded); }
+bool MediationAdProvider::HasRewardedVideos() const {
+    return IsReady(AdFormat::Rewarded);
+}
 bool MediationAdProvider::HasInterstitialVideos() const {
     return IsReady(AdFormat::Interstitial);
 }
@@ -119,7 +124,9 @@ bool MediationAdProvider::IsShowing(AdFormat format) const {
     return currentlyShownAd && shownFormat_ == format;
 }
 
-void MediationAdProvider::Load(AdFormat format) { service_.Load(format, UnitOf(format)); }
+void MediationAdProvider::Load(AdFormat format) {
+    service_.Load(format, UnitOf(format));
+}
 
 double MediationAdProvider::RetryDelay(int failedAttempts) {
     int exponent = std::clamp(failedAttempts, 1, 6);
@@ -127,8 +134,7 @@ double MediationAdProvider::RetryDelay(int failedAttempts) {
 }
 
 void MediationAdProvider::ScheduleRetry(AdFormat format) {
-    int& attempts =
-        format == AdFormat::Rewarded ? attemptLoadRewarded : attemptLoadInterstitial;
+    int& attempts = format == AdFormat::Rewarded ? attemptLoadRewarded : attemptLoadInterstitial;
     ++attempts;
     std::weak_ptr<bool> alive = alive_;
     timer_.After(RetryDelay(attempts), [this, alive, format] {
