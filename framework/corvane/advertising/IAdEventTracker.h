@@ -4,6 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
+#include "engine/di/Lifecycle.h"
 #include "framework/corvane/advertising/AdTypes.h"
 
 namespace corvane::advertising {
