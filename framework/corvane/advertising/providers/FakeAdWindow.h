@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/corvane/ui/Window.h"
