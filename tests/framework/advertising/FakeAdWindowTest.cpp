@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/corvane/advertising/NoAdsProvider.h"
+#include "framework/corvane/advertising/providers/AdProviderInstallers.h"
 #include "framework/corvane/advertising/providers/FakeAdProvider.h"
 #include "framework/corvane/advertising/providers/FakeAdViews.h"
 #include "framework/corvane/advertising/providers/Registration.h"
@@ -94,6 +96,61 @@ TEST_F(FakeAdWindowTest, ANewShowAnswersTheOpenWindowFirst) {
     Frames(60);
     ASSERT_EQ(builder->CurrentWindows().size(), 1u);
     EXPECT_EQ(OpenWindow().placementText->GetText(), "B");
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(FakeAdWindowTest, TheFakeAdsModuleBindsItsProviderOnlyWhenNoneIsBound) {
+    struct Case {
+        bool otherBound;
+        bool expectFake;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        engine::Container ads;
+        ads.Bind<corvane::ui::UiBuilder>().FromInstance(builder);
+        if (c.otherBound)
+            ads.Bind<corvane::advertising::IAdProvider>()
+                .To<corvane::advertising::NoAdsProvider>()
+                .AsSingle();
+        corvane::advertising::FakeAdsInstaller installer;
+        installer.Inject(ads);
+        installer.InstallBindings();
+        ads.Build();
+        auto provider = ads.Resolve<corvane::advertising::IAdProvider>();
+        auto* fake = dynamic_cast<corvane::advertising::FakeAdProvider*>(provider.get());
+        ASSERT_EQ(fake != nullptr, c.expectFake);
+        if (fake == nullptr)
+            continue;
+        engine::Task<AdWatchResult> shown = fake->ShowRewardedAd("Revive");
+        OpenWindow().watchButton->onClick.Invoke();
+        EXPECT_EQ(shown.Result(), AdWatchResult::Watched);
+        Frames(60);
+    }
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(FakeAdWindowTest, TheMediationSelfCheckLogsProblemsButNeverBlocksStartUp) {
+    corvane::advertising::MediationAdsInstaller installer;
+    EXPECT_TRUE(installer.Verify().Verified);
+    EXPECT_EQ(LogCount(engine::LogLevel::Error,
+                       "Mediation settings are missing at Settings/MediationSettings"),
+              1u);
+    WriteResource("Settings/MediationSettings",
+                  R"({"SdkKey": "k", "android": {"interstitial": "i", "rewarded": "r"}})");
+    EXPECT_TRUE(installer.Verify().Verified);
+    EXPECT_EQ(LogCount(engine::LogLevel::Error,
+                       "The banner ad unit id is not set, banner ads will not work properly"),
+              1u);
+    EXPECT_EQ(LogCount(engine::LogLevel::Error, "No sdk key is provided"), 0u);
 }
 
 }  // namespace
