@@ -1,6 +1,11 @@
 #include "game/levelbased/revive/Registration.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "framework/corvane/advertising/IAdEventTracker.h"
+#include "game/configs/LevelBasedConfigs.h"
 #include "game/levelbased/revive/ReviveWindow.h"
 
 namespace game::levelbased {
