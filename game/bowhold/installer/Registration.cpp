@@ -27,6 +27,7 @@
 #include "game/bowhold/upgrades/Registration.h"
 #include "game/bowhold/weapons/Registration.h"
 #include "game/levelbased/levels/Registration.h"
+#include "game/levelbased/revive/Registration.h"
 #include "game/levelbased/windows/Registration.h"
 #include "gameplay/talvo/damage/Registration.h"
 #include "gameplay/talvo/player/Registration.h"
@@ -70,6 +71,7 @@ void RegisterBattleComponents() {
     RegisterBattleBoosterComponents();
     RegisterSoundComponents();
     levelbased::RegisterLevelWindowComponents();
+    levelbased::RegisterReviveComponents();
     RegisterTutorialComponents();
 }
 

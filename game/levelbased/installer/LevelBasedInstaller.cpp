@@ -33,6 +33,8 @@
 #include "game/levelbased/levels/TimeCounter.h"
 #include "game/levelbased/levels/TimeCounterController.h"
 #include "game/levelbased/levels/TrackingCommands.h"
+#include "game/levelbased/revive/ReviveController.h"
+#include "game/levelbased/revive/TryReviveCommand.h"
 #include "game/levelbased/windows/GameWindow.h"
 #include "game/levelbased/windows/HomeWindow.h"
 #include "game/levelbased/windows/ResultWindows.h"
@@ -74,7 +76,7 @@ void BindLevelModel(engine::Container& c) {
     c.BindInterfacesTo<TimeCounterController>().AsSingle();
     c.Bind<ITimeCounter>().To<TimeCounter>().AsTransient();
     c.BindInterfacesAndSelfTo<TemplateAreaFactory>().AsSingle();
-    // The revive controller joins here with the revive offer.
+    c.BindInterfacesAndSelfTo<ReviveController>().AsSingle();
 }
 
 void BindPreparation(engine::Container& c) {
@@ -129,7 +131,7 @@ void BindEnding(engine::Container& c) {
         .To<WindowCreationWrapper<LevelCompletedWindow>>();
     BindSignalToCommand<LevelCompleted>(c).To<SignalWrapper<SwitchingToHome>>();
     BindSignalToCommand<ProcessFail>(c)
-        // The revive offer stands here, and may cancel the failure.
+        .To<TryReviveCommand>()  // a revive cancels the failure
         .To<SignalWrapper<LevelFailing>>();
     BindSignalToCommand<LevelFailing>(c)
         .To<TrackLevelFailingCommand>()

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::levelbased {
+
+/// Registers the revive window for templates.
+void RegisterReviveComponents();
+
+}  // namespace game::levelbased
