@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/corvane/analytics/adapters/AnalyticsServices.h"
+
+namespace adapters_test {
+
+using namespace corvane::analytics::adapters;
+
+/// Records what the adapters hand the main analytics service.
+struct RecordingCloud : ICloudAnalyticsService {
+    struct Event {
+        std::string name;
+        std::vector<CloudParameter> parameters;
+    };
+    std::vector<Event> events;
+    std::vector<std::pair<std::string, std::string>> properties;
+
+    void LogEvent(const std::string& name, const std::vector<CloudParameter>& parameters) override {
+        events.push_back({name, parameters});
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        properties.emplace_back(name, value);
+    }
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : events)
+            names.push_back(e.name);
+        return names;
+    }
+    std::string Property(const std::string& name) const {
+        for (const auto& [n, v] : properties)
+            if (n == name)
+                return v;
+        return "<unset>";
+    }
+};
+
+struct RecordingAttribution : IAttributionService {
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    std::vector<std::string> calls;
+    std::vector<std::pair<std::string, Values>> events;
+    std::vector<std::pair<std::string, std::string>> debug;
+
+    void SetDebugLog(bool on) override { calls.push_back(on ? "debug on" : "debug off"); }
+    void Initialize(const std::string& key, const std::string& app) override {
+        calls.push_back("init " + key + " " + app);
+    }
+    void Start() override { calls.push_back("start"); }
+    void SetCurrencyCode(const std::string& currency) override {
+        calls.push_back("currency " + currency);
+    }
+    void SendEvent(const std::string& name, const Values& values) override {
+        events.emplace_back(name, values);
+    }
+    void DebugLog(const std::string& tag, const std::string& text) override {
+        debug.emplace_back(tag, text);
+    }
+};
+
+}  // namespace adapters_test
