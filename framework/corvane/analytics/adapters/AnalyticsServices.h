@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "framework/corvane/analytics/EventParameters.h"
+
 namespace corvane::analytics::adapters {
 
 /// The narrow faces of the four outside services the adapters forward to. Desktop builds have
@@ -51,18 +53,13 @@ public:
     virtual void DebugLog(const std::string& tag, const std::string& text) = 0;
 };
 
-/// A value of the second analytics service and the social service: what an event dictionary
-/// holds once the adapters have read it.
-using ServiceValue = std::variant<int64_t, double, std::string>;
-using ServiceParameters = std::vector<std::pair<std::string, ServiceValue>>;
-
 /// The second analytics service.
 class IStatsService {
 public:
     static constexpr const char* kName = "Orvel";
 
     virtual ~IStatsService() = default;
-    virtual void ReportEvent(const std::string& name, const ServiceParameters& parameters) = 0;
+    virtual void ReportEvent(const std::string& name, const EventParameters& parameters) = 0;
     /// `amount` in decimal text, point as separator.
     virtual void ReportRevenue(const std::string& amount, const std::string& currency) = 0;
     /// Uploads the buffered events now.
@@ -80,9 +77,9 @@ public:
     virtual void ActivateApp() = 0;
     /// The signed-in user's id, if there is a current access token.
     virtual std::optional<std::string> CurrentUserId() const = 0;
-    virtual void LogAppEvent(const std::string& name, const ServiceParameters& parameters) = 0;
+    virtual void LogAppEvent(const std::string& name, const EventParameters& parameters) = 0;
     virtual void LogPurchase(float amount, const std::string& currency,
-                             const ServiceParameters& parameters) = 0;
+                             const EventParameters& parameters) = 0;
 };
 
 }  // namespace corvane::analytics::adapters

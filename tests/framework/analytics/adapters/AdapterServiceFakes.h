@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 namespace adapters_test {
 
 using namespace corvane::analytics::adapters;
+using corvane::analytics::EventParameters;
 
 /// Records what the adapters hand the main analytics service.
 struct RecordingCloud : ICloudAnalyticsService {
@@ -58,6 +61,54 @@ struct RecordingAttribution : IAttributionService {
     }
     void DebugLog(const std::string& tag, const std::string& text) override {
         debug.emplace_back(tag, text);
+    }
+};
+
+struct RecordingStats : IStatsService {
+    std::vector<std::pair<std::string, EventParameters>> events;
+    std::vector<std::pair<std::string, std::string>> revenue;
+    int flushes = 0;
+
+    void ReportEvent(const std::string& name, const EventParameters& parameters) override {
+        events.emplace_back(name, parameters);
+    }
+    void ReportRevenue(const std::string& amount, const std::string& currency) override {
+        revenue.emplace_back(amount, currency);
+    }
+    void Flush() override { ++flushes; }
+};
+
+/// A social service that starts when the test says so.
+struct ScriptedSocial : ISocialService {
+    bool validAppId = true;
+    bool initialized = false;
+    std::optional<std::string> userId;
+    std::function<void()> pendingStart;
+    int activations = 0;
+    std::vector<std::pair<std::string, EventParameters>> events;
+    struct Purchase {
+        float amount;
+        std::string currency;
+        EventParameters parameters;
+    };
+    std::vector<Purchase> purchases;
+
+    bool HasValidAppId() const override { return validAppId; }
+    bool IsInitialized() const override { return initialized; }
+    void Initialize(std::function<void()> done) override { pendingStart = std::move(done); }
+    void ActivateApp() override { ++activations; }
+    std::optional<std::string> CurrentUserId() const override { return userId; }
+    void LogAppEvent(const std::string& name, const EventParameters& parameters) override {
+        events.emplace_back(name, parameters);
+    }
+    void LogPurchase(float amount, const std::string& currency,
+                     const EventParameters& parameters) override {
+        purchases.push_back({amount, currency, parameters});
+    }
+    void FinishStart(bool success) {
+        initialized = success;
+        auto done = std::move(pendingStart);
+        done();
     }
 };
 
