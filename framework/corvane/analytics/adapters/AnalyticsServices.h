@@ -13,6 +13,8 @@
 
 namespace corvane::analytics::adapters {
 
+class AttributionCallbacks;
+
 /// The narrow faces of the four outside services the adapters forward to. Desktop builds have
 /// none of the services; tests script them.
 
@@ -44,7 +46,9 @@ class IAttributionService {
 public:
     virtual ~IAttributionService() = default;
     virtual void SetDebugLog(bool on) = 0;
-    virtual void Initialize(const std::string& developerKey, const std::string& iosAppId) = 0;
+    /// `callbacks` receive the conversion data from then on and outlive the service's use.
+    virtual void Initialize(const std::string& developerKey, const std::string& iosAppId,
+                            AttributionCallbacks& callbacks) = 0;
     virtual void Start() = 0;
     virtual void SetCurrencyCode(const std::string& currency) = 0;
     virtual void SendEvent(const std::string& name,

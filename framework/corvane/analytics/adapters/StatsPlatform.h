@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "framework/corvane/analytics/adapters/AdapterSettings.h"
 #include "framework/corvane/analytics/adapters/DictionaryPlatform.h"
-#include "framework/corvane/analytics/adapters/StatsSettings.h"
 
 namespace corvane::analytics::adapters {
 

@@ -49,8 +49,11 @@ struct RecordingAttribution : IAttributionService {
     std::vector<std::pair<std::string, std::string>> debug;
 
     void SetDebugLog(bool on) override { calls.push_back(on ? "debug on" : "debug off"); }
-    void Initialize(const std::string& key, const std::string& app) override {
+    AttributionCallbacks* callbacks = nullptr;
+    void Initialize(const std::string& key, const std::string& app,
+                    AttributionCallbacks& receiver) override {
         calls.push_back("init " + key + " " + app);
+        callbacks = &receiver;
     }
     void Start() override { calls.push_back("start"); }
     void SetCurrencyCode(const std::string& currency) override {
