@@ -2,6 +2,7 @@
 
 #include "engine/audio/Registration.h"
 #include "engine/ui/Registration.h"
+#include "framework/corvane/analytics/AnalyticsInstaller.h"
 #include "framework/corvane/configs/ConfigsModuleInstaller.h"
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
@@ -50,6 +51,9 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
     modules.RegisterAutoInstalled<corvane::configs::ConfigsModuleInstaller>();
     modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::AnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::DebugLogAnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::LocalAnalyticsInstaller>();
     modules.RegisterAutoInstalled<corvane::sound::SoundInstaller>();
     modules.RegisterAutoInstalled<corvane::wallet::WalletInstaller>();
     modules.RegisterAutoInstalled<corvane::ui::UiInstaller>();
