@@ -16,6 +16,7 @@
 #include "framework/corvane/wallet/WalletInstaller.h"
 #include "framework/vexmoor/input/InputInstaller.h"
 #include "framework/vexmoor/input/Registration.h"
+#include "game/bowhold/analytics/GameAnalyticsInstaller.h"
 #include "game/bowhold/boosters/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/installer/BowholdInstaller.h"
@@ -62,6 +63,7 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::BowholdInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::MenusInstaller>();
+    modules.RegisterAutoInstalled<game::bowhold::GameAnalyticsInstaller>();
 }
 
 }  // namespace app
