@@ -36,7 +36,9 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
     EXPECT_TRUE(log_.Sink().Contains(
         engine::LogLevel::Info,
         "<color=green>Active modules ordered by priority: Corvane.Core, Corvane.Configs, "
-        "Corvane.Saves, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, Game.Flow, "
+        "Corvane.Analytics, Game.Analytics, Corvane.Saves, Corvane.Analytics.DebugLog, "
+        "Corvane.Analytics.LocalFile, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, "
+        "Game.Flow, "
         "Game.LevelBased, "
         "Game.Bowhold, Game.Menus</color>"));
 
