@@ -4,6 +4,7 @@
 #include "engine/ui/Registration.h"
 #include "framework/corvane/advertising/AdDisabler.h"
 #include "framework/corvane/advertising/AdvertisingInstaller.h"
+#include "framework/corvane/analytics/AnalyticsInstaller.h"
 #include "framework/corvane/configs/ConfigsModuleInstaller.h"
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
@@ -17,6 +18,7 @@
 #include "framework/corvane/wallet/WalletInstaller.h"
 #include "framework/vexmoor/input/InputInstaller.h"
 #include "framework/vexmoor/input/Registration.h"
+#include "game/bowhold/analytics/GameAnalyticsInstaller.h"
 #include "game/bowhold/boosters/Registration.h"
 #include "game/bowhold/castle/Registration.h"
 #include "game/bowhold/installer/BowholdInstaller.h"
@@ -53,6 +55,9 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::core::CoreInstaller>();
     modules.RegisterAutoInstalled<corvane::configs::ConfigsModuleInstaller>();
     modules.RegisterAutoInstalled<corvane::saves::SavesInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::AnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::DebugLogAnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::LocalAnalyticsInstaller>();
     modules.RegisterAutoInstalled<corvane::sound::SoundInstaller>();
     modules.RegisterAutoInstalled<corvane::wallet::WalletInstaller>();
     modules.RegisterAutoInstalled<corvane::ui::UiInstaller>();
@@ -62,6 +67,7 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::BowholdInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::MenusInstaller>();
+    modules.RegisterAutoInstalled<game::bowhold::GameAnalyticsInstaller>();
     // Registered last: it binds a provider only when no provider module did.
     modules.RegisterAutoInstalled<corvane::advertising::NoAdsProviderInstaller>();
 }

@@ -37,7 +37,8 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
     EXPECT_TRUE(log_.Sink().Contains(
         engine::LogLevel::Info,
         "<color=green>Active modules ordered by priority: Corvane.Core, Corvane.Configs, "
-        "Corvane.Saves, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, "
+        "Corvane.Analytics, Game.Analytics, Corvane.Saves, Corvane.Analytics.DebugLog, "
+        "Corvane.Analytics.LocalFile, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, "
         "Corvane.Advertising, Game.Flow, "
         "Game.LevelBased, "
         "Game.Bowhold, Game.Menus, Corvane.Advertising.NoAds</color>"));

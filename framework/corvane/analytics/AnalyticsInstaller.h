@@ -20,4 +20,13 @@ public:
     void InstallBindings() override;
 };
 
+/// "Corvane.Analytics.LocalFile": records analytics in "analytics.jsonl" in the data folder;
+/// a run without a data folder records nothing.
+class LocalAnalyticsInstaller : public core::ModuleInstaller {
+public:
+    std::string Name() const override { return "Corvane.Analytics.LocalFile"; }
+    core::PlatformType SupportedPlatformType() const override { return core::PlatformType::Editor; }
+    void InstallBindings() override;
+};
+
 }  // namespace corvane::analytics
