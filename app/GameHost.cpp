@@ -21,12 +21,14 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "framework/corvane/configs/RemoteConfigService.h"
+#include "framework/corvane/debugpanel/imgui/ImGuiPanelView.h"
 #include "game/bowhold/autoplay/Autoplay.h"
 #include "game/flow/GameStartedAwaiter.h"
 
 namespace app {
 
-GameHost::GameHost(HostOptions options) : autoplaySetup_(options.autoplay) {
+GameHost::GameHost(HostOptions options)
+    : autoplaySetup_(options.autoplay), debugPanelSetup_(options.debugPanel) {
     RegisterProgram();
     OpenEngine(options);
     OpenDisplay(options);
@@ -98,6 +100,7 @@ engine::Container* GameHost::AppContainer() const {
 
 void GameHost::Observe() {
     StepAutoplay();
+    StepDebugPanel();
     if (gameSceneLoadedLog_.IsActive())
         return;
     engine::Container* container = AppContainer();
@@ -124,6 +127,17 @@ void GameHost::StepAutoplay() {
         engine::Log::Info("<color=green>Autoplay: the bot plays</color>");
     }
     autoplay_->Update();
+}
+
+void GameHost::StepDebugPanel() {
+    if (debugPanelAttached_)
+        return;
+    engine::Container* container = AppContainer();
+    if (container == nullptr || !container->IsBuilt())
+        return;
+    debugPanelAttached_ = true;
+    debugPanelView_ = AttachDebugPanel(*container, *engine_, systems_.window.get(),
+                                       systems_.renderer.get(), debugPanelSetup_);
 }
 
 void GameHost::Step(double dt) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/AutoplayWiring.h"
+#include "app/DebugPanelWiring.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Subscription.h"
 #include "engine/resources/SceneManager.h"
@@ -21,6 +22,10 @@ class UiRenderer;
 class UiSystem;
 class Window;
 }  // namespace engine
+
+namespace corvane::debugpanel {
+class ImGuiPanelView;
+}
 
 namespace game::bowhold::autoplay {
 class Autoplay;
@@ -48,6 +53,7 @@ struct HostOptions {
     std::string firstScene = "Splash";
     /// A bot that plays, joining once the application's services exist.
     AutoplaySetup autoplay;
+    DebugPanelSetup debugPanel;
 };
 
 /// The whole program around one engine, and the one place its systems are put together: the
@@ -121,6 +127,8 @@ private:
     void Observe();
     /// Creates the bot once the application's services are built, then steps it.
     void StepAutoplay();
+    /// Sets the debug panel up once the application's services are built.
+    void StepDebugPanel();
     void RunManual(int64_t frames);
 
     std::unique_ptr<engine::Engine> engine_;
@@ -131,6 +139,10 @@ private:
     bool gameSceneLoaded_ = false;
     AutoplaySetup autoplaySetup_;
     std::unique_ptr<game::bowhold::autoplay::Autoplay> autoplay_;
+    DebugPanelSetup debugPanelSetup_;
+    bool debugPanelAttached_ = false;
+    /// Goes before the systems: it draws with the window's GL context.
+    std::unique_ptr<corvane::debugpanel::ImGuiPanelView> debugPanelView_;
 };
 
 }  // namespace app

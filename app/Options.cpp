@@ -10,6 +10,7 @@
 
 #include "app/DevelopmentWindows.h"
 #include "engine/resources/Resources.h"
+#include "framework/corvane/debugpanel/DebugPanelInstaller.h"
 #include "game/bowhold/weapons/ArrowType.h"
 
 namespace app {
@@ -46,10 +47,12 @@ CLI::Validator WholeNumber(T min) {
         "");
 }
 
-/// One of `names` in any case, rewritten as listed.
-CLI::Validator OneOf(std::vector<std::string> names) {
+/// One of `names` in any case, rewritten as listed; with `orNothing` an empty text passes too.
+CLI::Validator OneOf(std::vector<std::string> names, bool orNothing = false) {
     return CLI::Validator(
-        [names](std::string& text) -> std::string {
+        [names, orNothing](std::string& text) -> std::string {
+            if (orNothing && text.empty())
+                return {};
             for (const std::string& name : names) {
                 if (Lower(name) == Lower(text)) {
                     text = name;
@@ -205,6 +208,13 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
                        Join(DevelopmentWindowNames(), ", ") + ")")
         ->type_name("NAME")
         ->transform(OneOf(DevelopmentWindowNames()));
+    app.add_option("--debug-panel", options.debugPanelTab,
+                   "open the debug panel at start, on tab TAB when given (" +
+                       Join(corvane::debugpanel::PanelTabNames(), ", ") +
+                       "); F1 shows and hides it")
+        ->type_name("[TAB]")
+        ->expected(0, 1)
+        ->transform(OneOf(corvane::debugpanel::PanelTabNames(), true));
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
         ->transform(OneOf({"info", "warning", "error"}));
@@ -262,6 +272,7 @@ public:
     uint32_t Seed() const { return numbers_.seed; }
     int64_t AutoplayHold() const { return numbers_.autoplayHold; }
     int64_t AutoplayPause() const { return numbers_.autoplayPause; }
+    bool DebugPanel() const { return app_.count("--debug-panel") > 0; }
 
 private:
     /// The library's message, plainer where it speaks of its own terms.
@@ -308,6 +319,7 @@ Options ParseOptions(const std::vector<std::string>& args, const std::vector<std
     options.seed = parser.Seed();
     options.autoplayHold = OptionsClampToInt(parser.AutoplayHold());
     options.autoplayPause = OptionsClampToInt(parser.AutoplayPause());
+    options.debugPanel = parser.DebugPanel();
     CheckCombination(options);
     options.headless = options.headless || options.fast;
     return options;

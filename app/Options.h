@@ -53,6 +53,9 @@ struct Options {
     /// Development aid for pictures of the shop: opens this window (one of
     /// `DevelopmentWindowNames()`) over the home screen once it is shown; empty: none.
     std::string openWindow;
+    /// `--debug-panel [TAB]`: the debug panel opens at start (on `debugPanelTab` when given).
+    bool debugPanel = false;
+    std::string debugPanelTab;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
 

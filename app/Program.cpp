@@ -9,6 +9,7 @@
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
 #include "framework/corvane/core/ModuleRegistry.h"
+#include "framework/corvane/debugpanel/DebugPanelInstaller.h"
 #include "framework/corvane/saves/SavesInstaller.h"
 #include "framework/corvane/sound/Registration.h"
 #include "framework/corvane/sound/SoundInstaller.h"
@@ -62,6 +63,7 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::wallet::WalletInstaller>();
     modules.RegisterAutoInstalled<corvane::ui::UiInstaller>();
     modules.RegisterAutoInstalled<vexmoor::input::InputInstaller>();
+    modules.RegisterAutoInstalled<corvane::debugpanel::DebugPanelInstaller>();
     modules.RegisterAutoInstalled<corvane::advertising::AdvertisingInstaller>();
     modules.RegisterAutoInstalled<game::flow::GameFlowInstaller>();
     modules.RegisterAutoInstalled<game::levelbased::LevelBasedInstaller>();

@@ -34,6 +34,7 @@ int Run(const app::Options& options) {
     hostOptions.dataFolder = dataFolder.path;
     hostOptions.autoplay = {options.autoplay, options.autoplayHold, options.arrowType,
                             options.autoplayPause, options.autoplayStay};
+    hostOptions.debugPanel = {options.debugPanel, options.debugPanelTab};
     hostOptions.manualClock = options.fast || !options.screenshot.empty();
     // A fast run is headless and never looks at a frame: building them would halve its speed.
     hostOptions.buildHeadlessFrames = !options.fast;

@@ -105,7 +105,10 @@ void Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Handle(&event);
-        onSdlEvent.Invoke(&event);
+        bool kept = false;
+        onFilterSdlEvent.Invoke(&event, kept);
+        if (!kept)
+            onSdlEvent.Invoke(&event);
     }
 }
 

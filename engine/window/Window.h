@@ -56,7 +56,15 @@ public:
     /// The surface the GL render backend draws to.
     RenderSurface Surface();
 
-    /// Each platform event; the argument is a `const SDL_Event*`.
+    /// The `SDL_Window*` and its GL context, for tools that draw with the platform directly.
+    void* NativeWindow() const { return window_; }
+    void* GlContext() const { return context_; }
+
+    /// Each platform event before `onSdlEvent`; a listener that sets the flag keeps the event
+    /// from `onSdlEvent` (an overlay that has the pointer or keyboard). The window's own
+    /// handling (quit, focus, fullscreen key) does not depend on it.
+    Event<const void*, bool&> onFilterSdlEvent;
+    /// Each platform event that no filter kept; the argument is a `const SDL_Event*`.
     Event<const void*> onSdlEvent;
     /// Drawable width and height after a size change, pixels.
     Event<int, int> onResized;

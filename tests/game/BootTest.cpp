@@ -39,7 +39,7 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
         "<color=green>Active modules ordered by priority: Corvane.Core, Corvane.Configs, "
         "Corvane.Analytics, Game.Analytics, Corvane.Saves, Corvane.Analytics.DebugLog, "
         "Corvane.Analytics.LocalFile, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, "
-        "Corvane.Advertising, Game.Flow, "
+        "Corvane.DebugPanel, Corvane.Advertising, Game.Flow, "
         "Game.LevelBased, "
         "Game.Bowhold, Game.Menus, Corvane.Advertising.NoAds</color>"));
 

@@ -73,6 +73,17 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.headless = true;
          }},
         {{"--version"}, [](Options& o) { o.version = true; }},
+        {{"--debug-panel"}, [](Options& o) { o.debugPanel = true; }},
+        {{"--debug-panel", "--frames", "30"},
+         [](Options& o) {
+             o.debugPanel = true;
+             o.frames = 30;
+         }},
+        {{"--debug-panel", "levels"},
+         [](Options& o) {
+             o.debugPanel = true;
+             o.debugPanelTab = "Levels";
+         }},
         {{"save", "dump", "save.dat"},
          [](Options& o) {
              o.saveArgs = {"dump", "save.dat"};
@@ -124,6 +135,8 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--config-url", "ftp://configs.example.org/"},
          kUrl + ", got 'ftp://configs.example.org/'"},
         {{"--config-url", "127.0.0.1:8099"}, kUrl},
+        {{"--debug-panel", "Shop"},
+         "--debug-panel: expects one of Options, Cheats, Levels, Saves, got 'Shop'"},
         {{"--config-url", "http://"}, kUrl},
         {{"--config-url", "http://:8099/"}, kUrl},
         {{"--config-url", "http://host:99999/"}, kUrl},

@@ -8,6 +8,9 @@
 #include "framework/corvane/core/DebugOptions.h"
 #include "framework/corvane/core/FrameRoutineProvider.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
+#include "framework/corvane/debugpanel/DebugPanel.h"
+#include "framework/corvane/debugpanel/PanelVisibility.h"
+#include "framework/corvane/saves/SaveScheduler.h"
 #include "game/bowhold/battleboosters/BoosterFactory.h"
 #include "game/bowhold/battleboosters/BoosterSignals.h"
 #include "game/bowhold/battlefield/BattleSignals.h"
@@ -24,6 +27,7 @@
 #include "game/bowhold/castle/CastleUpgraders.h"
 #include "game/bowhold/coins/EnemyKillReward.h"
 #include "game/bowhold/coins/LevelCoinsProvider.h"
+#include "game/bowhold/debugcheats/GameCheats.h"
 #include "game/bowhold/environment/EnvironmentSettingsCommands.h"
 #include "game/bowhold/hud/LevelPointProvider.h"
 #include "game/bowhold/installer/Coin.h"
@@ -53,6 +57,8 @@
 #include "game/bowhold/weapons/ArrowsTypeProvider.h"
 #include "game/bowhold/weapons/TrajectorySettings.h"
 #include "game/flow/GameStartedAwaiter.h"
+#include "game/levelbased/levels/ILevelProviders.h"
+#include "game/levelbased/levels/ILevelStateProvider.h"
 #include "game/levelbased/levels/LevelSignals.h"
 #include "game/levelbased/windows/ChooseBoosterWindow.h"
 #include "gameplay/talvo/environment/EnvironmentSettingsStorage.h"
@@ -63,15 +69,26 @@ namespace {
 
 using corvane::commands::FromResourceSettings;
 
-/// Registers the coin with the money factory and adds the game's debug options.
+using corvane::debugpanel::DeviceInfoPanelVisibility;
+using corvane::debugpanel::FpsPanelVisibility;
+
+/// Registers the coin with the money factory and adds the game's debug options and cheats.
 class BowholdInitializer : public corvane::core::Initializer<BowholdInitializer> {
 public:
     void Inject(engine::Optional<corvane::core::DebugOptions> options,
+                std::shared_ptr<FpsPanelVisibility> fpsPanel,
+                std::shared_ptr<DeviceInfoPanelVisibility> devicePanel,
                 std::shared_ptr<ShootSettings> shootSettings,
-                std::shared_ptr<corvane::currencies::MoneyFactory> moneyFactory) {
+                std::shared_ptr<corvane::currencies::MoneyFactory> moneyFactory,
+                engine::Optional<corvane::debugpanel::DebugPanel> panel,
+                engine::Container& container) {
         options_ = std::move(options.value);
+        fpsPanel_ = std::move(fpsPanel);
+        devicePanel_ = std::move(devicePanel);
         shootSettings_ = std::move(shootSettings);
         moneyFactory_ = std::move(moneyFactory);
+        panel_ = std::move(panel.value);
+        container_ = &container;
     }
 
     void Prepare() override {
@@ -79,22 +96,42 @@ public:
         // The aiming joystick joins the injected services with the player's input.
         if (options_)
             AddDebugOptions(*options_);
+        if (panel_)
+            AddGameCheats(*panel_, CheatServices());
     }
 
 private:
     void AddDebugOptions(corvane::core::DebugOptions& options) {
-        // The panels read their flags from the options once the debug panels exist.
-        options.AddToggle("Visible FPS panel", false, nullptr);
-        options.AddToggle("Visible device info panel", false, nullptr);
+        options.AddToggle("Visible FPS panel", false,
+                          [panel = fpsPanel_](bool visible) { panel->SetVisible(visible); });
+        options.AddToggle("Visible device info panel", false,
+                          [panel = devicePanel_](bool visible) { panel->SetVisible(visible); });
         options.AddValue("Shoot strength coeff", 1.0f, 1.0f, 50.0f,
                          [settings = shootSettings_](float value) { settings->strength = value; });
         options.AddValue("Time Scale 10x", 1.0f, 0.0f, 10.0f,
                          [](float value) { engine::Engine::Get().GetTime().timeScale = value; });
     }
 
+    GameCheatServices CheatServices() const {
+        engine::Container& c = *container_;
+        return {c.TryResolve<IBoostersProvider>(),
+                c.TryResolve<corvane::saves::ISaveScheduler>(),
+                c.TryResolve<CastleSectionsUpgrader>(),
+                c.TryResolve<CastleUnitsUpgrader>(),
+                c.TryResolve<levelbased::ILevelProvider>(),
+                c.TryResolve<levelbased::ILevelOrderProvider>(),
+                c.TryResolve<levelbased::ILevelStateProvider>(),
+                c.TryResolve<configs::LevelBasedConfigs>(),
+                c.TryResolve<engine::SignalBus>()};
+    }
+
     std::shared_ptr<corvane::core::DebugOptions> options_;
+    std::shared_ptr<FpsPanelVisibility> fpsPanel_;
+    std::shared_ptr<DeviceInfoPanelVisibility> devicePanel_;
     std::shared_ptr<ShootSettings> shootSettings_;
     std::shared_ptr<corvane::currencies::MoneyFactory> moneyFactory_;
+    std::shared_ptr<corvane::debugpanel::DebugPanel> panel_;
+    engine::Container* container_ = nullptr;
 };
 
 void BindSignals(engine::Container& c) {
@@ -122,7 +159,8 @@ void BindBattle(engine::Container& c) {
     c.Bind<TargetsProvider>().AsSingle();
     c.BindInterfacesAndSelfTo<talvo::environment::EnvironmentSettingsStorage>().AsSingle();
     c.BindInterfacesTo<EnemiesAutoAimer>().AsSingle();
-    // The FPS and device panels' visibility controllers join here with the debug panels.
+    c.Bind<FpsPanelVisibility>().AsSingle();
+    c.Bind<DeviceInfoPanelVisibility>().AsSingle();
     corvane::commands::BindSignalToCommand<flow::GameSceneLoaded>(c)
         .To<PrepareShopCommand>()
         .To<SaveEnvironmentSettingsCommand>()

@@ -59,6 +59,43 @@ TEST_F(WindowTest, EveryEventIsRepublishedInTheNextFrame) {
     EXPECT_EQ(codes, (std::vector<Sint32>{7, 8}));
 }
 
+TEST_F(WindowTest, AFilterKeepsTheEventsItClaimsFromTheGame) {
+    std::vector<Sint32> filtered;
+    std::vector<Sint32> published;
+    engine::Subscription filter =
+        window->onFilterSdlEvent.Subscribe([&](const void* raw, bool& kept) {
+            const auto* event = static_cast<const SDL_Event*>(raw);
+            if (event->type != SDL_USEREVENT)
+                return;
+            filtered.push_back(event->user.code);
+            kept = kept || event->user.code == 2;
+        });
+    engine::Subscription sub = window->onSdlEvent.Subscribe([&](const void* raw) {
+        const auto* event = static_cast<const SDL_Event*>(raw);
+        if (event->type == SDL_USEREVENT)
+            published.push_back(event->user.code);
+    });
+    for (Sint32 code : {1, 2, 3}) {
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        event.user.code = code;
+        SDL_PushEvent(&event);
+    }
+    Frame();
+    EXPECT_EQ(filtered, (std::vector<Sint32>{1, 2, 3}));
+    EXPECT_EQ(published, (std::vector<Sint32>{1, 3}));
+}
+
+TEST_F(WindowTest, AKeptCloseRequestStillQuits) {
+    engine::Subscription filter =
+        window->onFilterSdlEvent.Subscribe([](const void*, bool& kept) { kept = true; });
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    Frame();
+    EXPECT_TRUE(engine.App().quitRequested) << "the window's own handling comes first";
+}
+
 TEST_F(WindowTest, FocusChangesPauseAndResumeOnce) {
     // Under X the new window's own focus events arrive first; let them pass.
     for (int i = 0; i < 5; ++i) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Preferences;
+}
+namespace corvane::currencies {
+class MoneyFactory;
+}
+namespace corvane::saves {
+struct SaveFiles;
+}
+namespace corvane::wallet {
+class IWallet;
+}
+
+namespace corvane::debugpanel {
+
+class DebugTab;
+
+/// Changes the balance of `currency` by `change` through the wallet's own transactions
+/// (received for a gain, spent for a loss), so its signal and saving behave as in play. Returns
+/// what it did; throws `std::invalid_argument`, changing nothing, for 0 or a loss beyond the
+/// balance, and the money factory's error for an unknown currency.
+std::string ChangeBalance(wallet::IWallet& wallet, const currencies::MoneyFactory& money,
+                          const std::string& currency, int change);
+
+/// A currency choice, an amount and "Add" / "Remove" buttons.
+void AddWalletCheats(DebugTab& tab, std::shared_ptr<wallet::IWallet> wallet,
+                     std::shared_ptr<currencies::MoneyFactory> money);
+
+/// The save debug actions, each with an optional quit afterwards. Either store may be missing
+/// (a run without a data folder); its actions then say so and do nothing.
+void AddSaveActions(DebugTab& tab, std::shared_ptr<engine::Preferences> preferences,
+                    std::shared_ptr<saves::SaveFiles> files);
+
+}  // namespace corvane::debugpanel
