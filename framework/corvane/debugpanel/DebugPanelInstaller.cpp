@@ -45,8 +45,12 @@ public:
     }
 
     void Prepare() override {
+        // Weakly: the panel's Options tab holds the options.
         options_->AddValue("Panel opacity", panel_->Opacity(), 0.2f, 1.0f,
-                           [panel = panel_](float value) { panel->SetOpacity(value); });
+                           [weak = std::weak_ptr<DebugPanel>(panel_)](float value) {
+                               if (auto panel = weak.lock())
+                                   panel->SetOpacity(value);
+                           });
         panel_->Tab("Options").AddOptions(options_);
         if (wallet_ && money_)
             AddWalletCheats(panel_->Tab("Cheats"), wallet_, money_);

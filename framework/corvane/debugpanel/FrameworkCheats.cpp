@@ -1,5 +1,6 @@
 #include "framework/corvane/debugpanel/FrameworkCheats.h"
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -29,6 +30,9 @@ std::string CheatNumberText(double value) {
 
 std::string ChangeBalance(wallet::IWallet& wallet, const currencies::MoneyFactory& money,
                           const std::string& currency, int change) {
+    const auto& names = money.Names();
+    if (std::find(names.begin(), names.end(), currency) == names.end())
+        throw std::invalid_argument("No currency named '" + currency + "' is registered");
     const currencies::ICurrencyType& type = money.TypeOf(currency);
     if (change == 0)
         throw std::invalid_argument("Type an amount other than 0");

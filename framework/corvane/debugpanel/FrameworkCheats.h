@@ -22,8 +22,8 @@ class DebugTab;
 
 /// Changes the balance of `currency` by `change` through the wallet's own transactions
 /// (received for a gain, spent for a loss), so its signal and saving behave as in play. Returns
-/// what it did; throws `std::invalid_argument`, changing nothing, for 0 or a loss beyond the
-/// balance, and the money factory's error for an unknown currency.
+/// what it did; throws `std::invalid_argument`, changing nothing, for 0, a loss beyond the
+/// balance or an unregistered currency.
 std::string ChangeBalance(wallet::IWallet& wallet, const currencies::MoneyFactory& money,
                           const std::string& currency, int change);
 

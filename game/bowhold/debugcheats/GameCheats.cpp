@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/di/SignalBus.h"
 #include "framework/corvane/debugpanel/DebugPanel.h"
 #include "framework/corvane/saves/SaveScheduler.h"
@@ -119,8 +120,8 @@ void AddUpgradeSection(DebugTab& tab, const GameCheatServices& s) {
         "Upgrade archers", [units] { return CheatUpgrade(*units, "Castle archers"); }, true);
 }
 
-/// The level signals only make sense while a battle runs; fired elsewhere they would open
-/// result windows over the home screen.
+/// The level signals only make sense while a battle runs: fired elsewhere they would open
+/// result windows over the home screen, or prepare the home screen's unused area again.
 void RequireBattle(const levelbased::ILevelStateProvider* state) {
     if (state != nullptr && state->CurrentState() != LevelState::Started)
         throw std::invalid_argument(std::string("No battle is running (the level is ") +
@@ -152,7 +153,8 @@ void AddSignalButtons(DebugTab& tab, const GameCheatServices& s) {
             return std::string("ProcessFail fired");
         },
         true);
-    tab.AddButton("Restart", [bus] {
+    tab.AddButton("Restart", [bus, state] {
+        RequireBattle(state.get());
         bus->FireWithInterfaces(levelbased::LevelRestarting{});
         return std::string("LevelRestarting fired");
     });
@@ -179,10 +181,7 @@ void AddLevelTab(DebugTab& tab, const GameCheatServices& s) {
         const configs::LevelOrder chosen = order->GetLevelOrderByNumber(number.value);
         return chosen.LevelId + " (" + CheatOrderName(chosen.Type) + ")";
     });
-    auto bus = s.bus;
-    tab.AddButton("Play level", [levels, configs, bus, &number] {
-        return PlayLevel(*levels, *configs, *bus, number.value);
-    });
+    tab.AddButton("Play level", [s, &number] { return PlayLevel(s, number.value); });
     AddSignalButtons(tab, s);
 }
 
@@ -215,16 +214,28 @@ int ChoosableLevelCount(const configs::LevelBasedConfigs& configs) {
                             configs.LevelsOrder.MainLevelsOrder.size());
 }
 
-std::string PlayLevel(levelbased::ILevelProvider& levels, const configs::LevelBasedConfigs& configs,
-                      engine::SignalBus& bus, int number) {
-    const int count = ChoosableLevelCount(configs);
+std::string PlayLevel(const GameCheatServices& s, int number) {
+    const int count = ChoosableLevelCount(*s.levelConfigs);
     if (number < 1 || number > count) {
         throw std::out_of_range("Level " + std::to_string(number) + " is out of range 1 to " +
                                 std::to_string(count));
     }
-    levels.MoveTo(number);
-    bus.FireWithInterfaces(levelbased::LevelRestarting{});
-    return "Playing level " + std::to_string(number);
+    const LevelState state = s.state ? s.state->CurrentState() : LevelState::Started;
+    if (state != LevelState::Started && state != LevelState::Prepared) {
+        throw std::invalid_argument(std::string("Choose a level on the home screen or in a "
+                                                "battle (the level is ") +
+                                    CheatStateName(state) + ")");
+    }
+    s.levels->MoveTo(number);
+    if (state == LevelState::Started) {
+        s.bus->FireWithInterfaces(levelbased::LevelRestarting{});
+        return "Playing level " + std::to_string(number);
+    }
+    // The home screen's area is unused, so preparing would reuse it with its castle built.
+    if (levelbased::ILevelParent* parent = s.parents ? s.parents->Instance() : nullptr)
+        engine::Task<void> cleaning = parent->TryCleanUp();
+    s.bus->Fire(levelbased::PrepareLevel{s.levels->CurrentLevel()});
+    return "Level " + std::to_string(number) + " is ready: press Play";
 }
 
 void AddGameCheats(corvane::debugpanel::DebugPanel& panel, const GameCheatServices& services) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/configs/BoosterConfigs.h"
+#include "game/levelbased/levels/ILevelParent.h"
 
 namespace engine {
 class SignalBus;
@@ -39,6 +40,7 @@ struct GameCheatServices {
     std::shared_ptr<levelbased::ILevelProvider> levels;
     std::shared_ptr<levelbased::ILevelOrderProvider> order;
     std::shared_ptr<levelbased::ILevelStateProvider> state;
+    std::shared_ptr<levelbased::LevelParentProvider> parents;
     std::shared_ptr<configs::LevelBasedConfigs> levelConfigs;
     std::shared_ptr<engine::SignalBus> bus;
 };
@@ -53,11 +55,13 @@ std::string ChangeBoosters(IBoostersProvider& boosters, corvane::saves::ISaveSch
 /// levels after them repeat these.
 int ChoosableLevelCount(const configs::LevelBasedConfigs& configs);
 
-/// Makes level `number` current through `ILevelProvider.MoveTo` (which saves it) and restarts
-/// into it with `LevelRestarting`. Throws `std::out_of_range`, changing nothing, for a number
-/// outside 1 to `ChoosableLevelCount`.
-std::string PlayLevel(levelbased::ILevelProvider& levels, const configs::LevelBasedConfigs& configs,
-                      engine::SignalBus& bus, int number);
+/// Makes level `number` current through `ILevelProvider.MoveTo` (which saves it). In a battle
+/// it then restarts into it with `LevelRestarting`; on the home screen it prepares it behind the
+/// home window (a fresh area, as the Play button expects), since a restart there would leave
+/// the home window over the battle. Throws, changing nothing, `std::out_of_range` for a number
+/// outside 1 to `ChoosableLevelCount` and `std::invalid_argument` while a level is loading or
+/// ending. Needs `levels`, `levelConfigs` and `bus`.
+std::string PlayLevel(const GameCheatServices& services, int number);
 
 /// The Cheats tab's booster and castle sections and the Levels tab.
 void AddGameCheats(corvane::debugpanel::DebugPanel& panel, const GameCheatServices& services);

@@ -121,6 +121,7 @@ private:
                 c.TryResolve<levelbased::ILevelProvider>(),
                 c.TryResolve<levelbased::ILevelOrderProvider>(),
                 c.TryResolve<levelbased::ILevelStateProvider>(),
+                c.TryResolve<levelbased::LevelParentProvider>(),
                 c.TryResolve<configs::LevelBasedConfigs>(),
                 c.TryResolve<engine::SignalBus>()};
     }

@@ -48,7 +48,7 @@ TEST_F(WalletCheatsTest, BadChangesAreRefusedAndChangeNothing) {
         {"Coin", -121, "Cannot remove 121 Coin: the balance is 120"},
         {"Coin", std::numeric_limits<int>::min(), "Cannot remove 2147483648 Coin"},
         {"Coin", 0, "Type an amount other than 0"},
-        {"Ruby", 10, "Ruby"},
+        {"Ruby", 10, "No currency named 'Ruby' is registered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.currency + " " + std::to_string(c.change));

@@ -13,6 +13,8 @@
 #include "game/bowhold/castle/CastleUpgraders.h"
 #include "game/bowhold/installer/Coin.h"
 #include "game/levelbased/levels/ILevelProviders.h"
+#include "game/levelbased/levels/ILevelStateProvider.h"
+#include "game/levelbased/levels/Level.h"
 
 namespace {
 
@@ -113,8 +115,8 @@ TEST_F(DebugPanelProgramTest, CoinCheatIsAnnouncedAndKeptByTheNextSave) {
     EXPECT_EQ(Coins(), before + 250);
 }
 
-TEST_F(DebugPanelProgramTest, LevelChooserMovesToTheLevelSavesItAndRestartsIntoIt) {
-    ASSERT_TRUE(Home());
+TEST_F(DebugPanelProgramTest, LevelChooserInABattleSavesTheMoveAndRestartsIntoIt) {
+    ASSERT_TRUE(EnterBattle());
     int restarts = 0;
     auto counting = Count<game::levelbased::LevelRestarting>(restarts);
     Set("Levels", "Level", 3);
@@ -122,11 +124,35 @@ TEST_F(DebugPanelProgramTest, LevelChooserMovesToTheLevelSavesItAndRestartsIntoI
     EXPECT_EQ(Panel().Message(), "Playing level 3");
     EXPECT_EQ(LevelNumber(), 3);
     EXPECT_EQ(restarts, 1);
-    ASSERT_TRUE(WaitForButton("PauseButton")) << "the battle of level 3 starts";
+    int previews = 0;
+    auto previewing = Count<game::bowhold::PreviewEnded>(previews);
+    ASSERT_TRUE(host_->RunUntil([&] { return previews == 1; }, 1200))
+        << "the battle of level 3 starts";
+    EXPECT_EQ(Get<ILevelProvider>()->CurrentLevel()->LevelNumber, 3);
 
     counting.Reset();
     QuitAndRestart();
     EXPECT_EQ(LevelNumber(), 3) << "the move was saved";
+}
+
+TEST_F(DebugPanelProgramTest, LevelChooserOnTheHomeScreenPreparesTheLevelForPlay) {
+    ASSERT_TRUE(Home());
+    // Level 2 is played in the same area as level 1: its unused instance is built again.
+    for (int number : {2, 3}) {
+        SCOPED_TRACE(number);
+        Set("Levels", "Level", number);
+        Panel().Press("Levels", "Play level");
+        EXPECT_EQ(Panel().Message(), "Level " + std::to_string(number) + " is ready: press Play");
+        ASSERT_TRUE(host_->RunUntil(
+            [&] {
+                return Get<game::levelbased::ILevelStateProvider>()->CurrentState() ==
+                       game::levelbased::LevelState::Prepared;
+            },
+            600));
+    }
+    EXPECT_EQ(LevelNumber(), 3);
+    ASSERT_TRUE(Click("PlayButton"));
+    EXPECT_TRUE(EnterBattle());
 }
 
 TEST_F(DebugPanelProgramTest, LevelChooserRefusesLevelsOutOfRange) {
@@ -152,7 +178,7 @@ TEST_F(DebugPanelProgramTest, LevelSignalsFireOnlyInABattle) {
     ASSERT_TRUE(Home());
     int processFails = 0;
     auto counting = Count<game::levelbased::ProcessFail>(processFails);
-    for (const char* button : {"Complete", "Fail", "Process fail (revive)"})
+    for (const char* button : {"Complete", "Fail", "Process fail (revive)", "Restart"})
         ExpectRefused("Levels", button, "No battle is running");
     EXPECT_FALSE(levelEnded_);
 
