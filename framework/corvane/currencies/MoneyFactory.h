@@ -32,8 +32,6 @@ public:
 
     /// Throws CurrencyNotFoundError, listing the registered names, for an unknown name.
     const ICurrencyType& TypeOf(const std::string& typeName) const;
-    /// The registered currency names, in registration order.
-    const std::vector<std::string>& Names() const { return names_; }
 
 private:
     void Add(std::type_index type, const ICurrencyType& instance);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -131,9 +130,11 @@ public:
     /// The toggle key: opens or closes the panel when that is allowed; true when it did.
     bool Toggle();
 
-    /// Asks the drawing to show tab `name` next; `TakeTabRequest` hands the request over once.
+    /// Asks the drawing to show tab `name` once it has something to show; the drawing clears
+    /// the request when it did.
     void RequestTab(std::string name) { tabRequest_ = std::move(name); }
-    std::string TakeTabRequest() { return std::exchange(tabRequest_, std::string()); }
+    const std::string& RequestedTab() const { return tabRequest_; }
+    void ClearTabRequest() { tabRequest_.clear(); }
 
     /// Of the panel's background, 0.2 to 1. Default 0.85.
     float Opacity() const { return opacity_; }

@@ -1,6 +1,7 @@
 #include "framework/corvane/debugpanel/DebugPanelInstaller.h"
 
 #include "engine/prefs/Preferences.h"
+#include "framework/corvane/configs/WalletConfig.h"
 #include "framework/corvane/core/DebugOptions.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
 #include "framework/corvane/debugpanel/DebugPanel.h"
@@ -34,12 +35,14 @@ public:
     void Inject(std::shared_ptr<DebugPanel> panel, std::shared_ptr<core::DebugOptions> options,
                 engine::Optional<wallet::IWallet> wallet,
                 engine::Optional<currencies::MoneyFactory> money,
+                engine::Optional<configs::WalletConfig> walletConfig,
                 engine::Optional<engine::Preferences> preferences,
                 engine::Optional<saves::SaveFiles> files) {
         panel_ = std::move(panel);
         options_ = std::move(options);
         wallet_ = std::move(wallet.value);
         money_ = std::move(money.value);
+        walletConfig_ = std::move(walletConfig.value);
         preferences_ = std::move(preferences.value);
         files_ = std::move(files.value);
     }
@@ -52,8 +55,8 @@ public:
                                    panel->SetOpacity(value);
                            });
         panel_->Tab("Options").AddOptions(options_);
-        if (wallet_ && money_)
-            AddWalletCheats(panel_->Tab("Cheats"), wallet_, money_);
+        if (wallet_ && money_ && walletConfig_)
+            AddWalletCheats(panel_->Tab("Cheats"), wallet_, money_, walletConfig_);
         AddSaveActions(panel_->Tab("Saves"), preferences_, files_);
     }
 
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<core::DebugOptions> options_;
     std::shared_ptr<wallet::IWallet> wallet_;
     std::shared_ptr<currencies::MoneyFactory> money_;
+    std::shared_ptr<configs::WalletConfig> walletConfig_;
     std::shared_ptr<engine::Preferences> preferences_;
     std::shared_ptr<saves::SaveFiles> files_;
 };

@@ -1,11 +1,12 @@
 #include "framework/corvane/debugpanel/FrameworkCheats.h"
 
-#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/prefs/Preferences.h"
+#include "framework/corvane/configs/WalletConfig.h"
+#include "framework/corvane/currencies/CurrencyErrors.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
 #include "framework/corvane/debugpanel/DebugPanel.h"
 #include "framework/corvane/saves/SaveDebug.h"
@@ -30,10 +31,13 @@ std::string CheatNumberText(double value) {
 
 std::string ChangeBalance(wallet::IWallet& wallet, const currencies::MoneyFactory& money,
                           const std::string& currency, int change) {
-    const auto& names = money.Names();
-    if (std::find(names.begin(), names.end(), currency) == names.end())
+    const currencies::ICurrencyType* found = nullptr;
+    try {
+        found = &money.TypeOf(currency);
+    } catch (const currencies::CurrencyNotFoundError&) {
         throw std::invalid_argument("No currency named '" + currency + "' is registered");
-    const currencies::ICurrencyType& type = money.TypeOf(currency);
+    }
+    const currencies::ICurrencyType& type = *found;
     if (change == 0)
         throw std::invalid_argument("Type an amount other than 0");
     const double before = wallet.GetAmountOf(type);
@@ -51,9 +55,15 @@ std::string ChangeBalance(wallet::IWallet& wallet, const currencies::MoneyFactor
 }
 
 void AddWalletCheats(DebugTab& tab, std::shared_ptr<wallet::IWallet> wallet,
-                     std::shared_ptr<currencies::MoneyFactory> money) {
+                     std::shared_ptr<currencies::MoneyFactory> money,
+                     std::shared_ptr<configs::WalletConfig> config) {
     tab.AddHeading("Wallet");
-    DebugChoice& currency = tab.AddChoice("Currency", [money] { return money->Names(); });
+    DebugChoice& currency = tab.AddChoice("Currency", [config] {
+        std::vector<std::string> names;
+        for (const auto& [name, balance] : config->Defaults.Currencies)
+            names.push_back(name);
+        return names;
+    });
     DebugNumber& amount = tab.AddNumber("Amount", 100, 100);
     tab.AddText([wallet, money, &currency] {
         const std::string name = currency.Chosen();

@@ -6,6 +6,9 @@
 namespace engine {
 class Preferences;
 }
+namespace corvane::configs {
+class WalletConfig;
+}
 namespace corvane::currencies {
 class MoneyFactory;
 }
@@ -27,9 +30,11 @@ class DebugTab;
 std::string ChangeBalance(wallet::IWallet& wallet, const currencies::MoneyFactory& money,
                           const std::string& currency, int change);
 
-/// A currency choice, an amount and "Add" / "Remove" buttons.
+/// A choice of the wallet's currencies (those of its configured defaults), an amount and
+/// "Add" / "Remove" buttons.
 void AddWalletCheats(DebugTab& tab, std::shared_ptr<wallet::IWallet> wallet,
-                     std::shared_ptr<currencies::MoneyFactory> money);
+                     std::shared_ptr<currencies::MoneyFactory> money,
+                     std::shared_ptr<configs::WalletConfig> config);
 
 /// The save debug actions, each with an optional quit afterwards. Either store may be missing
 /// (a run without a data folder); its actions then say so and do nothing.

@@ -171,6 +171,7 @@ void AddLevelTab(DebugTab& tab, const GameCheatServices& s) {
             text += std::string(", ") + CheatStateName(state->CurrentState());
         return text;
     });
+    tab.AddHeading("Level chooser");
     DebugNumber& number = tab.AddNumber("Level", levels->CurrentLevelNumber());
     auto configs = s.levelConfigs;
     auto order = s.order;
@@ -179,7 +180,8 @@ void AddLevelTab(DebugTab& tab, const GameCheatServices& s) {
         if (number.value < 1 || number.value > count)
             return "Choose 1 to " + std::to_string(count);
         const configs::LevelOrder chosen = order->GetLevelOrderByNumber(number.value);
-        return chosen.LevelId + " (" + CheatOrderName(chosen.Type) + ")";
+        return chosen.LevelId + ", " + CheatOrderName(chosen.Type) + " level (1 to " +
+               std::to_string(count) + ")";
     });
     tab.AddButton("Play level", [s, &number] { return PlayLevel(s, number.value); });
     AddSignalButtons(tab, s);

@@ -71,11 +71,4 @@ TEST(DebugPanelTest, AChoiceFallsBackToTheFirstItemWhenItsIndexNoLongerFits) {
     EXPECT_EQ(choice.Chosen(), "");
 }
 
-TEST(DebugPanelTest, ATabRequestIsHandedOverOnce) {
-    DebugPanel panel;
-    panel.RequestTab("Levels");
-    EXPECT_EQ(panel.TakeTabRequest(), "Levels");
-    EXPECT_EQ(panel.TakeTabRequest(), "");
-}
-
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(WalletCheatsTest, BadChangesAreRefusedAndChangeNothing) {
 
 TEST_F(WalletCheatsTest, ThePanelsRemoveButtonShowsWhyItRefused) {
     DebugPanel panel;
-    AddWalletCheats(panel.Tab("Cheats"), wallet, factory);
+    AddWalletCheats(panel.Tab("Cheats"), wallet, factory, config);
     panel.Tab("Cheats").Find<corvane::debugpanel::DebugNumber>("Amount")->value = 500;
     panel.Press("Cheats", "Remove");
     EXPECT_TRUE(panel.MessageIsError());

@@ -91,26 +91,36 @@ TEST_F(ImGuiPanelViewTest, F1ShowsAndHidesThePanelOnTheRightAndTheGameNeverSeesI
     PressF1();
     EXPECT_TRUE(panel_->IsOpen());
     const engine::Image open = Capture();
-    EXPECT_GT(Change(open, empty, 400, 20, 620, 200), 10.0f) << "the panel is drawn there";
-    EXPECT_LT(Change(open, empty, 20, 200, 150, 340), 1.0f) << "the left of the battle is free";
+    EXPECT_GT(Change(open, empty, 400, 60, 620, 100), 10.0f) << "the panel is drawn there";
+    EXPECT_LT(Change(open, empty, 20, 20, 150, 340), 1.0f) << "the left of the battle is free";
     PressF1();
     EXPECT_FALSE(panel_->IsOpen());
-    EXPECT_LT(Change(Capture(), empty, 400, 20, 620, 200), 1.0f);
+    EXPECT_LT(Change(Capture(), empty, 400, 60, 620, 100), 1.0f);
     EXPECT_EQ(gameKeys_, 0);
 }
 
 TEST_F(ImGuiPanelViewTest, TheFpsOverlayFollowsItsVisibility) {
     const engine::Image empty = Capture();
     fps_->SetVisible(true);
-    EXPECT_GT(Change(Capture(), empty, 10, 10, 120, 40), 10.0f);
+    EXPECT_GT(Change(Capture(), empty, 10, 320, 120, 350), 10.0f) << "at the bottom left";
     fps_->SetVisible(false);
-    EXPECT_LT(Change(Capture(), empty, 10, 10, 120, 40), 1.0f);
+    EXPECT_LT(Change(Capture(), empty, 10, 320, 120, 350), 1.0f);
 }
 
 TEST_F(ImGuiPanelViewTest, WhereThePanelIsNotAllowedF1DoesNothing) {
     panel_->SetToggleAllowed(false);
     PressF1();
     EXPECT_FALSE(panel_->IsOpen());
+}
+
+TEST_F(ImGuiPanelViewTest, ARequestedTabWaitsUntilAModuleFillsIt) {
+    panel_->SetOpen(true);
+    panel_->RequestTab("Levels");
+    Capture();
+    EXPECT_EQ(panel_->RequestedTab(), "Levels") << "an empty tab is not drawn, nor chosen";
+    panel_->Tab("Levels").AddHeading("Level chooser");
+    Capture();
+    EXPECT_EQ(panel_->RequestedTab(), "");
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ bool gViewExists = false;
 constexpr float kFontSize = 17.0f;
 constexpr float kPanelWidth = 430.0f;
 constexpr float kMargin = 10.0f;
+/// Of the screen height.
+constexpr float kPanelTop = 0.15f;
 const ImVec4 kErrorColour{1.0f, 0.45f, 0.4f, 1.0f};
 const ImVec4 kDoneColour{0.55f, 0.9f, 0.55f, 1.0f};
 const ImVec4 kHeadingColour{1.0f, 0.8f, 0.4f, 1.0f};
@@ -145,9 +147,10 @@ void DrawMessage(const DebugPanel& panel) {
     ImGui::PopStyleColor();
 }
 
-/// A small window without decorations that takes no input.
+/// A small window without decorations that takes no input, its bottom left corner at
+/// `position`.
 bool BeginOverlay(const char* name, ImVec2 position) {
-    ImGui::SetNextWindowPos(position, ImGuiCond_Always);
+    ImGui::SetNextWindowPos(position, ImGuiCond_Always, ImVec2(0.0f, 1.0f));
     ImGui::SetNextWindowBgAlpha(0.6f);
     constexpr ImGuiWindowFlags flags =
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
@@ -228,29 +231,37 @@ void ImGuiPanelView::Draw() {
     ImGui::NewFrame();
     if (panel_->IsOpen())
         DrawPanel();
-    float overlayY = kMargin;
+    // The overlays stack up from the bottom left corner, clear of the pause button.
+    float overlayBottom = ImGui::GetIO().DisplaySize.y - kMargin;
     if (fps_ && fps_->IsVisible())
-        overlayY = DrawFps(overlayY);
+        overlayBottom = DrawFps(overlayBottom);
     if (device_ && device_->IsVisible())
-        DrawDeviceInfo(overlayY);
+        DrawDeviceInfo(overlayBottom);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 void ImGuiPanelView::DrawPanel() {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(screen.x - kPanelWidth - kMargin, kMargin), ImGuiCond_Appearing);
-    ImGui::SetNextWindowSize(ImVec2(kPanelWidth, screen.y * 0.75f), ImGuiCond_Appearing);
+    // Below the HUD's top bar (the coins at the top right stay visible).
+    ImGui::SetNextWindowPos(ImVec2(screen.x - kPanelWidth - kMargin, screen.y * kPanelTop),
+                            ImGuiCond_Appearing);
+    // As tall as the tab needs, so short tabs leave the battle visible below.
+    ImGui::SetNextWindowSizeConstraints(
+        ImVec2(kPanelWidth, 0.0f), ImVec2(kPanelWidth, screen.y * (1.0f - kPanelTop) - kMargin));
     ImGui::SetNextWindowBgAlpha(panel_->Opacity());
     bool open = true;
-    if (ImGui::Begin("Debug panel  (F1)", &open, ImGuiWindowFlags_NoSavedSettings) &&
-        ImGui::BeginTabBar("tabs")) {
-        const std::string requested = panel_->TakeTabRequest();
+    constexpr ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
+    if (ImGui::Begin("Debug panel  (F1)", &open, flags) && ImGui::BeginTabBar("tabs")) {
         for (const auto& tab : panel_->Tabs()) {
             if (tab->Controls().empty())
                 continue;
-            const ImGuiTabItemFlags flags =
-                tab->Name() == requested ? ImGuiTabItemFlags_SetSelected : 0;
+            ImGuiTabItemFlags flags = 0;
+            if (tab->Name() == panel_->RequestedTab()) {
+                flags = ImGuiTabItemFlags_SetSelected;
+                panel_->ClearTabRequest();
+            }
             if (ImGui::BeginTabItem(tab->Name().c_str(), nullptr, flags)) {
                 DrawTab(*panel_, *tab);
                 ImGui::EndTabItem();
@@ -264,20 +275,20 @@ void ImGuiPanelView::DrawPanel() {
         panel_->SetOpen(false);
 }
 
-float ImGuiPanelView::DrawFps(float y) {
-    float bottom = y;
-    if (BeginOverlay("FPS", ImVec2(kMargin, y))) {
+float ImGuiPanelView::DrawFps(float bottom) {
+    float next = bottom;
+    if (BeginOverlay("FPS", ImVec2(kMargin, bottom))) {
         const ImGuiIO& io = ImGui::GetIO();
         ImGui::Text("%.0f FPS  %.1f ms", io.Framerate, 1000.0f / io.Framerate);
         ImGui::Text("Frame %lld", static_cast<long long>(engine_.GetTime().frameCount));
-        bottom = y + ImGui::GetWindowHeight() + kMargin;
+        next = bottom - ImGui::GetWindowHeight() - kMargin;
     }
     ImGui::End();
-    return bottom;
+    return next;
 }
 
-void ImGuiPanelView::DrawDeviceInfo(float y) {
-    if (BeginOverlay("Device", ImVec2(kMargin, y))) {
+void ImGuiPanelView::DrawDeviceInfo(float bottom) {
+    if (BeginOverlay("Device", ImVec2(kMargin, bottom))) {
         const auto drawable = window_.DrawableSize();
         SDL_version sdl;
         SDL_GetVersion(&sdl);

@@ -35,9 +35,9 @@ private:
     void Filter(const void* event, bool& kept);
     void Draw();
     void DrawPanel();
-    /// Each returns the top of the next overlay below it.
-    float DrawFps(float y);
-    void DrawDeviceInfo(float y);
+    /// Draws above `bottom` (pixels from the top); returns the bottom of the next overlay.
+    float DrawFps(float bottom);
+    void DrawDeviceInfo(float bottom);
 
     engine::Engine& engine_;
     engine::Window& window_;
