@@ -17,6 +17,7 @@
 #include "engine/resources/Template.h"
 #include "framework/corvane/core/DebugOptions.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
+#include "framework/corvane/debugpanel/PanelVisibility.h"
 #include "game/bowhold/installer/Coin.h"
 #include "game/bowhold/installer/InjectingTemplateFactory.h"
 #include "game/bowhold/targets/ShootSettings.h"
@@ -47,6 +48,9 @@ protected:
         container.Bind<DebugOptions>().AsSingle();
         container.Bind<game::bowhold::ShootSettings>().AsSingle();
         container.Bind<corvane::currencies::MoneyFactory>().AsSingle();
+        // Bound by the installer itself; the initializer's toggles switch them.
+        container.Bind<corvane::debugpanel::FpsPanelVisibility>().AsSingle();
+        container.Bind<corvane::debugpanel::DeviceInfoPanelVisibility>().AsSingle();
         container.BindInterfacesAndSelfTo<InjectingTemplateFactory>().AsSingle();
         container.Build();
         factory = container.Resolve<InjectingTemplateFactory>();
@@ -83,6 +87,9 @@ TEST_F(BowholdInstallerTest, InitializerRegistersTheCoinAndAddsTheDebugOptionsIn
         toggles.push_back(toggle.name + (toggle.value ? " on" : " off"));
     EXPECT_EQ(toggles,
               (std::vector<std::string>{"Visible FPS panel off", "Visible device info panel off"}));
+    options->Set("Visible device info panel", true);
+    EXPECT_TRUE(container.Resolve<corvane::debugpanel::DeviceInfoPanelVisibility>()->IsVisible());
+    EXPECT_FALSE(container.Resolve<corvane::debugpanel::FpsPanelVisibility>()->IsVisible());
     struct Expected {
         std::string name;
         float value, min, max;
