@@ -5,7 +5,7 @@
 
 namespace corvane::analytics {
 
-Parameters& Parameters::Add(std::string key, ParameterValue value) {
+Parameters& Parameters::AddValue(std::string key, ParameterValue value) {
     auto same = [&](const auto& pair) { return pair.first == key; };
     if (std::any_of(values_.begin(), values_.end(), same))
         throw std::invalid_argument("Event parameter '" + key + "' added twice");
@@ -15,7 +15,7 @@ Parameters& Parameters::Add(std::string key, ParameterValue value) {
 
 Parameters& Parameters::AddAll(const Parameters& other) {
     for (const auto& [key, value] : other.values_)
-        Add(key, value);
+        AddValue(key, value);
     return *this;
 }
 

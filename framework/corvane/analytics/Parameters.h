@@ -12,10 +12,16 @@ namespace corvane::analytics {
 class Parameters {
 public:
     /// Throws `std::invalid_argument` when `key` was added before: a second value would be
-    /// lost on every platform that keys by name.
-    Parameters& Add(std::string key, ParameterValue value);
+    /// lost on every platform that keys by name. One overload per value kind, so a literal 0
+    /// stays an int and a literal text never turns into a bool.
+    Parameters& Add(std::string key, int value) { return AddValue(std::move(key), value); }
+    Parameters& Add(std::string key, float value) { return AddValue(std::move(key), value); }
+    Parameters& Add(std::string key, bool value) { return AddValue(std::move(key), value); }
+    Parameters& Add(std::string key, std::string value) {
+        return AddValue(std::move(key), std::move(value));
+    }
     Parameters& Add(std::string key, const char* value) {
-        return Add(std::move(key), ParameterValue(std::string(value)));
+        return AddValue(std::move(key), std::string(value));
     }
     /// Appends every pair of `other` under the same rule.
     Parameters& AddAll(const Parameters& other);
@@ -23,6 +29,8 @@ public:
     const EventParameters& Values() const { return values_; }
 
 private:
+    Parameters& AddValue(std::string key, ParameterValue value);
+
     EventParameters values_;
 };
 

@@ -90,12 +90,16 @@ TEST(SpecificTagsEventsRouterTest, SpecificModeSendsOncePerTagInListOrder) {
 
 TEST(ParametersTest, KeepsInsertionOrderAndRefusesARepeatedName) {
     Parameters parameters;
-    parameters.Add("zeta", 1).Add("alpha", "text").Add("mid", true).Add("f", 0.5f);
+    parameters.Add("zeta", 1).Add("alpha", "text").Add("mid", true).Add("f", 0.5f).Add("zero", 0);
     const EventParameters expected{
-        {"zeta", 1}, {"alpha", std::string("text")}, {"mid", true}, {"f", 0.5f}};
+        {"zeta", 1}, {"alpha", std::string("text")}, {"mid", true}, {"f", 0.5f}, {"zero", 0}};
     EXPECT_EQ(parameters.Values(), expected);
     EXPECT_TRUE(std::holds_alternative<std::string>(parameters.Values()[1].second))
         << "a literal is text, not a bool";
+    EXPECT_TRUE(std::holds_alternative<bool>(parameters.Values()[2].second))
+        << "a bool stays a bool";
+    EXPECT_TRUE(std::holds_alternative<int>(parameters.Values()[4].second))
+        << "a literal 0 is an int, not a null text";
 
     EXPECT_THROW(parameters.Add("alpha", 2), std::invalid_argument);
     EXPECT_EQ(parameters.Values(), expected) << "a refused pair changes nothing";

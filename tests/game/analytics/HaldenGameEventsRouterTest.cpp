@@ -258,6 +258,10 @@ TEST_F(HaldenRouterTest, ALevelInterruptedByThePauseIsReportedOnceAsFailedAfterT
     // The process dies in the background; the next run applies the saved level and starts.
     HaldenRun& next = NewRun();
     next.levels->MoveTo(3);
+    lb::LastAttemptSave attempts;
+    attempts.OverallStartedLevels = 1;
+    attempts.Attempt = 1;
+    next.container.Resolve<lb::AttemptProvider>()->Deserialize(attempts, corvane::saves::UtcNow());
     EXPECT_TRUE(Sent().empty()) << "nothing is reported before the game has started";
     next.Fire<game::flow::GameSceneLoaded>();
     EXPECT_TRUE(log.Sink().Contains(engine::LogLevel::Info, "Should send level finish: True"));
