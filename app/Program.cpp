@@ -5,6 +5,7 @@
 #include "framework/corvane/advertising/AdDisabler.h"
 #include "framework/corvane/advertising/AdvertisingInstaller.h"
 #include "framework/corvane/analytics/AnalyticsInstaller.h"
+#include "framework/corvane/analytics/adapters/AdapterInstallers.h"
 #include "framework/corvane/configs/ConfigsModuleInstaller.h"
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
@@ -58,6 +59,11 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::analytics::AnalyticsInstaller>();
     modules.RegisterAutoInstalled<corvane::analytics::DebugLogAnalyticsInstaller>();
     modules.RegisterAutoInstalled<corvane::analytics::LocalAnalyticsInstaller>();
+    // The outside analytics services: mobile builds only.
+    modules.RegisterAutoInstalled<corvane::analytics::adapters::CloudAnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::adapters::StatsAnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::adapters::AttributionAnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::adapters::SocialAnalyticsInstaller>();
     modules.RegisterAutoInstalled<corvane::sound::SoundInstaller>();
     modules.RegisterAutoInstalled<corvane::wallet::WalletInstaller>();
     modules.RegisterAutoInstalled<corvane::ui::UiInstaller>();
