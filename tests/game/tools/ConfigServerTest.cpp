@@ -45,6 +45,7 @@ TEST(ConfigServerTest, AnswersItsCommandLineWithoutServing) {
     const std::vector<Case> cases = {
         {"--help", 0, "Usage: bowhold-config-server [OPTIONS]"},
         {"-h", 0, "--dir DIR REQUIRED"},
+        {"--help", 0, "--events-file PATH"},
         {"", 2, "--dir is required"},
         {"--port 8099", 2, "--dir is required"},
         {"--dir /nonexistent/bowhold", 2, "--dir: Directory does not exist: /nonexistent/bowhold"},
