@@ -183,6 +183,10 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
     app.add_option("--config-url", options.configUrl, "remote configuration service")
         ->type_name("URL")
         ->check(ServiceAddress());
+    app.add_option("--analytics-url", options.analyticsUrl,
+                   "also post the usage record's events to this collector")
+        ->type_name("URL")
+        ->check(ServiceAddress());
     app.add_flag("--autoplay", options.autoplay,
                  "a bot plays: aims at the nearest enemy and shoots, level after level");
     app.add_option("--autoplay-hold", numbers.autoplayHold,

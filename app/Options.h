@@ -31,6 +31,8 @@ struct Options {
     std::string logLevel = "info";
     /// Address of the remote configuration service; empty: none (or the settings asset).
     std::string configUrl;
+    /// Collector that receives the usage record's lines as POSTed newline-delimited JSON.
+    std::string analyticsUrl;
     /// Write a PNG of the last frame to this path (frames run on a manual 1/60 s clock).
     std::string screenshot;
     /// The first scene (Single mode) instead of the normal start, spelt as listed.

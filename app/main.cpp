@@ -30,6 +30,7 @@ int Run(const app::Options& options) {
     hostOptions.vsync = options.vsync;
     hostOptions.seed = options.seed;
     hostOptions.configUrl = options.configUrl;
+    hostOptions.analyticsUrl = options.analyticsUrl;
     hostOptions.version = BOWHOLD_VERSION;
     hostOptions.dataFolder = dataFolder.path;
     hostOptions.autoplay = {options.autoplay, options.autoplayHold, options.arrowType,
