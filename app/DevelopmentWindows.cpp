@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
+#include "framework/corvane/advertising/IAdvertiser.h"
 #include "framework/corvane/ui/UiBuilder.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/shop/ShopWindow.h"
@@ -44,6 +45,11 @@ engine::Subscription DevelopmentWhenSettled(GameHost& host, int settleFrames,
         });
 }
 
+bool DevelopmentHomeShown(engine::Container& c) {
+    return c.Resolve<corvane::ui::UiBuilder>()->FindWindow<game::levelbased::HomeWindow>() !=
+           nullptr;
+}
+
 }  // namespace
 
 const std::vector<std::string>& DevelopmentWindowNames() {
@@ -66,6 +72,12 @@ engine::Subscription OpenOverHome(GameHost& host, const std::string& name, int s
             c.Resolve<corvane::ui::UiBuilder>()->CreateWindow<game::bowhold::ShopWindow>(
                 corvane::ui::UiRootType::Local);
         });
+}
+
+engine::Subscription ShowBannerOverHome(GameHost& host, int settleFrames) {
+    return DevelopmentWhenSettled(
+        host, settleFrames, DevelopmentHomeShown,
+        [](engine::Container& c) { c.Resolve<corvane::advertising::IAdvertiser>()->ShowBanner(); });
 }
 
 engine::Subscription FailBattleOnce(GameHost& host, float playedSeconds) {

@@ -24,4 +24,8 @@ engine::Subscription OpenOverHome(GameHost& host, const std::string& name, int s
 /// tutorial level fails. Throws `std::invalid_argument` for a negative `playedSeconds`.
 engine::Subscription FailBattleOnce(GameHost& host, float playedSeconds = 1.0f);
 
+/// Development aid for the ad banner (`--dev-banner`): asks the advertiser to show the banner
+/// once the home window has been open for `settleFrames` frames, once.
+engine::Subscription ShowBannerOverHome(GameHost& host, int settleFrames = 20);
+
 }  // namespace app

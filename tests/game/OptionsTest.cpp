@@ -62,6 +62,11 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
          }},
         {{"--open-window", "shopwindow"}, [](Options& o) { o.openWindow = "ShopWindow"; }},
         {{"--dev-fail"}, [](Options& o) { o.devFail = true; }},
+        {{"--dev-banner", "--dev-fail"},
+         [](Options& o) {
+             o.devBanner = true;
+             o.devFail = true;
+         }},
         {{"--fast", "--frames", "3000"},
          [](Options& o) {
              o.fast = true;

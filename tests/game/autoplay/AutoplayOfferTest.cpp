@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "app/DevelopmentWindows.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/SignalBus.h"
 #include "framework/corvane/advertising/IAdvertiser.h"
+#include "framework/corvane/advertising/providers/FakeAdViews.h"
 #include "framework/corvane/advertising/providers/FakeAdWindow.h"
 #include "game/ProgramTest.h"
 #include "game/bowhold/installer/GameSignals.h"
@@ -97,6 +99,18 @@ TEST_F(AutoplayOfferTest, DevFailWaitsForTheBattleAndFiresOnce) {
 
 TEST_F(AutoplayOfferTest, DevFailRejectsANegativeTime) {
     EXPECT_THROW(app::FailBattleOnce(*host_, -1.0f), std::invalid_argument);
+}
+
+TEST_F(AutoplayOfferTest, DevBannerShowsTheFakeStripOverTheHomeScreen) {
+    engine::Subscription banner = app::ShowBannerOverHome(*host_, 5);
+    ASSERT_TRUE(WaitForButton("PlayButton", 1200));
+    auto views = std::dynamic_pointer_cast<corvane::advertising::FakeAdViews>(
+        Get<corvane::advertising::IFakeAdViews>());
+    ASSERT_NE(views, nullptr);
+    ASSERT_TRUE(host_->RunUntil([&] { return views->BannerPanel() != nullptr; }, 60));
+    EXPECT_TRUE(views->BannerPanel()->ActiveInHierarchy());
+    Get<corvane::advertising::IAdvertiser>()->HideBanner();
+    EXPECT_FALSE(views->BannerPanel()->ActiveInHierarchy());
 }
 
 TEST_F(AutoplayOfferTest, TheBotWatchesTheRevivingAdAndPlaysOn) {
