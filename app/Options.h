@@ -55,6 +55,11 @@ struct Options {
     /// Development aid for pictures of the shop: opens this window (one of
     /// `DevelopmentWindowNames()`) over the home screen once it is shown; empty: none.
     std::string openWindow;
+    /// Development aid for the revive offer and the ad behind it: fires the level's fail once
+    /// a battle has run a second.
+    bool devFail = false;
+    /// Development aid for the ad banner: shows it once the home screen is up.
+    bool devBanner = false;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
 

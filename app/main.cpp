@@ -50,6 +50,12 @@ int Run(const app::Options& options) {
     engine::Subscription opening;
     if (!options.openWindow.empty())
         opening = app::OpenOverHome(host, options.openWindow);
+    engine::Subscription failing;
+    if (options.devFail)
+        failing = app::FailBattleOnce(host);
+    engine::Subscription banner;
+    if (options.devBanner)
+        banner = app::ShowBannerOverHome(host);
     if (!options.screenshot.empty())
         host.WriteScreenshot(options.screenshot, options.frames.value_or(60));
     else

@@ -63,6 +63,12 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.autoplayStay = true;
          }},
         {{"--open-window", "shopwindow"}, [](Options& o) { o.openWindow = "ShopWindow"; }},
+        {{"--dev-fail"}, [](Options& o) { o.devFail = true; }},
+        {{"--dev-banner", "--dev-fail"},
+         [](Options& o) {
+             o.devBanner = true;
+             o.devFail = true;
+         }},
         {{"--fast", "--frames", "3000"},
          [](Options& o) {
              o.fast = true;
