@@ -98,7 +98,7 @@ TEST_F(AutoplayOfferTest, DevFailWaitsForTheBattleAndFiresOnce) {
 }
 
 TEST_F(AutoplayOfferTest, DevFailRejectsANegativeTime) {
-    EXPECT_THROW(app::FailBattleOnce(*host_, -1.0f), std::invalid_argument);
+    EXPECT_THROW((void)app::FailBattleOnce(*host_, -1.0f), std::invalid_argument);
 }
 
 TEST_F(AutoplayOfferTest, DevBannerShowsTheFakeStripOverTheHomeScreen) {
