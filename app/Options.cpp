@@ -186,6 +186,10 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
     app.add_option("--config-url", options.configUrl, "remote configuration service")
         ->type_name("URL")
         ->check(ServiceAddress());
+    app.add_option("--analytics-url", options.analyticsUrl,
+                   "also post the usage record's events to this collector")
+        ->type_name("URL")
+        ->check(ServiceAddress());
     app.add_flag("--autoplay", options.autoplay,
                  "a bot plays: aims at the nearest enemy and shoots, level after level");
     app.add_option("--autoplay-hold", numbers.autoplayHold,
@@ -215,6 +219,11 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
         ->type_name("[TAB]")
         ->expected(0, 1)
         ->transform(OneOf(corvane::debugpanel::PanelTabNames(), true));
+    app.add_flag("--dev-fail", options.devFail,
+                 "development: fail the battle once it has run a second (a level past the "
+                 "tutorial offers the revive)");
+    app.add_flag("--dev-banner", options.devBanner,
+                 "development: show the ad banner once the home screen is up");
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
         ->transform(OneOf({"info", "warning", "error"}));

@@ -7,6 +7,8 @@
 #include "framework/corvane/commands/SignalWrapper.h"
 #include "framework/corvane/core/DebugOptions.h"
 #include "framework/corvane/core/FrameRoutineProvider.h"
+#include "framework/corvane/core/NetworkReachability.h"
+#include "framework/corvane/core/PauseTracker.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
 #include "framework/corvane/debugpanel/DebugPanel.h"
 #include "framework/corvane/debugpanel/PanelVisibility.h"
@@ -218,7 +220,10 @@ void BowholdInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<InjectingTemplateFactory>().AsSingle();
     BindSignals(c);
     BindSounds(c);
-    // The pause tracker joins here with its utilities.
+    c.BindInterfacesAndSelfTo<corvane::core::PauseTracker>().AsSingle();
+    c.Bind<corvane::core::INetworkReachability>()
+        .To<corvane::core::InterfaceReachability>()
+        .AsSingle();
     BindBattle(c);
     BindSettings(c);
 }
