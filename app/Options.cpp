@@ -205,9 +205,35 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
                        Join(DevelopmentWindowNames(), ", ") + ")")
         ->type_name("NAME")
         ->transform(OneOf(DevelopmentWindowNames()));
+    app.add_option("--record", options.record,
+                   "record the run's input and state to FILE (runs on the fixed 1/60 s clock)")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file name"));
+    app.add_option("--replay", options.replay,
+                   "play a recording back and check that it ends the same way")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file name"));
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
         ->transform(OneOf({"info", "warning", "error"}));
+}
+
+void CheckReplayCombination(const Options& options, bool seedGiven) {
+    if (!options.record.empty() && !options.replay.empty())
+        throw UsageError("--record and --replay exclude each other: a replay records nothing");
+    if ((!options.record.empty() || !options.replay.empty()) && !options.configUrl.empty())
+        throw UsageError(
+            "recordings play on the shipped configs: drop --config-url with --record or --replay");
+    if (options.replay.empty())
+        return;
+    if (options.autoplay)
+        throw UsageError("--replay plays the recorded input: drop --autoplay");
+    if (seedGiven || !options.scene.empty() || !options.openWindow.empty() || options.frames)
+        throw UsageError(
+            "--replay takes the seed, scene, window and frames from the recording: drop --seed, "
+            "--scene, --open-window and --frames");
+    if (!options.screenshot.empty())
+        throw UsageError("--replay takes no --screenshot");
 }
 
 void CheckCombination(const Options& options) {
@@ -260,6 +286,7 @@ public:
         return app_.count("--frames") > 0 ? std::optional(numbers_.frames) : std::nullopt;
     }
     uint32_t Seed() const { return numbers_.seed; }
+    bool SeedGiven() const { return app_.count("--seed") > 0; }
     int64_t AutoplayHold() const { return numbers_.autoplayHold; }
     int64_t AutoplayPause() const { return numbers_.autoplayPause; }
 
@@ -309,6 +336,7 @@ Options ParseOptions(const std::vector<std::string>& args, const std::vector<std
     options.autoplayHold = OptionsClampToInt(parser.AutoplayHold());
     options.autoplayPause = OptionsClampToInt(parser.AutoplayPause());
     CheckCombination(options);
+    CheckReplayCombination(options, parser.SeedGiven());
     options.headless = options.headless || options.fast;
     return options;
 }

@@ -53,6 +53,10 @@ struct Options {
     /// Development aid for pictures of the shop: opens this window (one of
     /// `DevelopmentWindowNames()`) over the home screen once it is shown; empty: none.
     std::string openWindow;
+    /// Record the run (input, state digests, outcome) to this file; empty: none.
+    std::string record;
+    /// Play this recording back instead of a person or the bot; empty: none.
+    std::string replay;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
 
