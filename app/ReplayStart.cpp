@@ -40,11 +40,12 @@ std::string ReplayUnbase64(const std::string& name, const std::string& text) {
     return bytes;
 }
 
+/// The log and the analytics records (with their rotated copies) tell of a run; they are not
+/// what it starts from.
 bool ReplayKeepsFile(const fs::directory_entry& entry) {
     const std::string name = entry.path().filename().string();
-    const std::string extension = entry.path().extension().string();
-    return entry.is_regular_file() && !name.starts_with(".") && extension != ".log" &&
-           extension != ".jsonl";
+    return entry.is_regular_file() && !name.starts_with(".") &&
+           name.find(".log") == std::string::npos && name.find(".jsonl") == std::string::npos;
 }
 
 const nlohmann::json* ReplayFindKey(const nlohmann::json& json, const std::string& key) {
