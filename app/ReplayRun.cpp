@@ -82,7 +82,8 @@ int ReplayRun::Finish() {
         engine::Log::Error(*verdict);
         return 3;
     }
-    engine::Log::Info("Replay reproduced " + options_.replay);
+    engine::Log::Info("Replay reproduced " + options_.replay + ": " +
+                      DescribeOutcome(player_->RecordedOutcome()));
     return 0;
 }
 

@@ -46,6 +46,7 @@ public:
 
     /// Frames to run: up to the recording's last.
     int64_t Frames() const { return replay_.outcome.frame; }
+    const ReplayOutcome& RecordedOutcome() const { return replay_.outcome; }
     /// After the run: none when it reproduced the recording, else why not
     /// ("replay differs at frame N: ...").
     std::optional<std::string> Verdict();
