@@ -266,6 +266,10 @@ struct PhysicsWorld::Impl {
     Impl() {
         std::fill(std::begin(layerMasks), std::end(layerMasks), kAllLayers);
         world.setGravity({0, -9.81f, 0});
+        // Pairs and contact manifolds are solved in an order of the bodies' ids rather than the
+        // order the broadphase tree met them in, which follows memory addresses: without it,
+        // runs with the same input drifted apart once ragdolls fell.
+        world.getDispatchInfo().m_deterministicOverlappingPairs = true;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&movingPairsOnly);
     }
     ~Impl() {
