@@ -1,5 +1,6 @@
 #include "app/ReplayFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <sstream>
@@ -113,6 +114,16 @@ bool ReplayReadBody(const Json& json, Replay& replay) {
     return true;
 }
 
+constexpr const char* kReplayNoFigure = "(none)";
+
+std::string ReplayFigure(const ReplayDigest& digest, const std::string& name) {
+    for (const auto& figure : digest.figures) {
+        if (figure.first == name)
+            return figure.second;
+    }
+    return kReplayNoFigure;
+}
+
 }  // namespace
 
 std::string ReplayHeaderLine(const ReplayHeader& header) {
@@ -194,18 +205,14 @@ Replay ReadReplay(const std::string& path) {
 }
 
 std::optional<std::string> ReplayDifference(const ReplayDigest& recorded, const ReplayDigest& now) {
-    for (const auto& [name, value] : recorded.figures) {
-        auto found = std::find_if(now.figures.begin(), now.figures.end(),
-                                  [&](const auto& figure) { return figure.first == name; });
-        const std::string current = found != now.figures.end() ? found->second : "(none)";
-        if (current != value)
-            return name + " " + current + ", recorded " + value;
+    for (const auto& figure : recorded.figures) {
+        const std::string current = ReplayFigure(now, figure.first);
+        if (current != figure.second)
+            return figure.first + " " + current + ", recorded " + figure.second;
     }
-    for (const auto& [name, value] : now.figures) {
-        auto found = std::find_if(recorded.figures.begin(), recorded.figures.end(),
-                                  [&](const auto& figure) { return figure.first == name; });
-        if (found == recorded.figures.end())
-            return name + " " + value + ", recorded (none)";
+    for (const auto& figure : now.figures) {
+        if (ReplayFigure(recorded, figure.first) == kReplayNoFigure)
+            return figure.first + " " + figure.second + ", recorded " + kReplayNoFigure;
     }
     return std::nullopt;
 }
