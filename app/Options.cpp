@@ -183,6 +183,10 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
     app.add_option("--config-url", options.configUrl, "remote configuration service")
         ->type_name("URL")
         ->check(ServiceAddress());
+    app.add_option("--analytics-url", options.analyticsUrl,
+                   "also post the usage record's events to this collector")
+        ->type_name("URL")
+        ->check(ServiceAddress());
     app.add_flag("--autoplay", options.autoplay,
                  "a bot plays: aims at the nearest enemy and shoots, level after level");
     app.add_option("--autoplay-hold", numbers.autoplayHold,
@@ -213,6 +217,11 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
                    "play a recording back and check that it ends the same way")
         ->type_name("FILE")
         ->check(NotEmpty("a file name"));
+    app.add_flag("--dev-fail", options.devFail,
+                 "development: fail the battle once it has run a second (a level past the "
+                 "tutorial offers the revive)");
+    app.add_flag("--dev-banner", options.devBanner,
+                 "development: show the ad banner once the home screen is up");
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
         ->transform(OneOf({"info", "warning", "error"}));
@@ -228,10 +237,12 @@ void CheckReplayCombination(const Options& options, bool seedGiven) {
         return;
     if (options.autoplay)
         throw UsageError("--replay plays the recorded input: drop --autoplay");
-    if (seedGiven || !options.scene.empty() || !options.openWindow.empty() || options.frames)
+    if (seedGiven || !options.scene.empty() || !options.openWindow.empty() || options.frames ||
+        options.devFail || options.devBanner)
         throw UsageError(
-            "--replay takes the seed, scene, window and frames from the recording: drop --seed, "
-            "--scene, --open-window and --frames");
+            "--replay takes the seed, scene, window, frames and development aids from the "
+            "recording: drop --seed, --scene, --open-window, --frames, --dev-fail and "
+            "--dev-banner");
     if (!options.screenshot.empty())
         throw UsageError("--replay takes no --screenshot");
 }

@@ -20,11 +20,17 @@ ReplayRun::ReplayRun(Options& options, std::string build)
         options.scene = recorded.options.contains("scene") ? recorded.options.at("scene") : "";
         options.openWindow =
             recorded.options.contains("open-window") ? recorded.options.at("open-window") : "";
+        options.devFail = recorded.options.contains("dev-fail");
+        options.devBanner = recorded.options.contains("dev-banner");
     }
     if (!options.scene.empty())
         header_.options["scene"] = options.scene;
     if (!options.openWindow.empty())
         header_.options["open-window"] = options.openWindow;
+    if (options.devFail)
+        header_.options["dev-fail"] = "on";
+    if (options.devBanner)
+        header_.options["dev-banner"] = "on";
 }
 
 ReplayRun::~ReplayRun() = default;
