@@ -33,8 +33,10 @@ GameHost::GameHost(HostOptions options)
     RegisterProgram();
     OpenEngine(options);
     OpenDisplay(options);
+    // Subscribed after the window's event pump and before the input system's time-outs.
+    deviceStageHook_ = engine_->beforeFrame.Subscribe([this] { deviceStage.Invoke(); });
     systems_.physics = std::make_unique<engine::PhysicsWorld>(*engine_);
-    OpenInteraction();
+    OpenInteraction(options.liveInput);
     scenes_ = std::make_unique<engine::SceneManager>(*engine_);
     observer_ = engine_->beforeFrame.Subscribe([this] { Observe(); });
     engine::Log::Info("<color=green>Opening scene " + options.firstScene + "</color>");
@@ -43,6 +45,7 @@ GameHost::GameHost(HostOptions options)
 
 GameHost::~GameHost() {
     observer_.Reset();
+    deviceStageHook_.Reset();
     autoplay_.reset();
     gameSceneLoadedLog_.Reset();
     // Members go next: the systems, the scenes, then the engine.
@@ -56,6 +59,7 @@ void GameHost::OpenEngine(const HostOptions& options) {
     engineOptions.version = options.version;
     engineOptions.persistentDataPath = options.dataFolder;
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
+    engine_->GetScheduler().SetLockstep(options.lockstep);
     corvane::configs::RemoteConfigService::SetDefaultUrl(*engine_, options.configUrl);
     corvane::analytics::AnalyticsCollector::SetDefaultUrl(*engine_, options.analyticsUrl);
     if (!options.dataFolder.empty()) {
@@ -79,7 +83,7 @@ void GameHost::OpenDisplay(const HostOptions& options) {
         *engine_, engine::MakeGlBackend(systems_.window->Surface()));
 }
 
-void GameHost::OpenInteraction() {
+void GameHost::OpenInteraction(bool liveInput) {
     systems_.input = std::make_unique<engine::InputSystem>(engine_.get());
     systems_.ui = std::make_unique<engine::UiSystem>(engine_->GetWorld());
     systems_.ui->Connect(*systems_.input);
@@ -87,7 +91,8 @@ void GameHost::OpenInteraction() {
         systems_.input->SetScreenSize(engine::Screen::Width(), engine::Screen::Height());
         return;
     }
-    systems_.input->Connect(systems_.window->onSdlEvent);
+    if (liveInput)
+        systems_.input->Connect(systems_.window->onSdlEvent);
     systems_.uiRenderer = std::make_unique<engine::UiRenderer>(*systems_.ui);
     systems_.uiRenderer->Connect(systems_.renderer->onOverlay);
     systems_.audio = std::make_unique<engine::AudioSystem>(engine_.get());
@@ -101,7 +106,7 @@ engine::Container* GameHost::AppContainer() const {
 }
 
 void GameHost::Observe() {
-    StepAutoplay();
+    RunBotStage();
     StepDebugPanel();
     if (gameSceneLoadedLog_.IsActive())
         return;
@@ -116,6 +121,16 @@ void GameHost::Observe() {
             gameSceneLoaded_ = true;
             engine::Log::Info("<color=green>Game scene loaded</color>");
         });
+}
+
+void GameHost::RunBotStage() {
+    inBotStep_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{inBotStep_};
+    botStage.Invoke();
+    StepAutoplay();
 }
 
 void GameHost::StepAutoplay() {
@@ -165,9 +180,13 @@ void GameHost::RunManual(int64_t frames) {
     const double start = clock.Now();
     // The clock is set to start + i/60 rather than moved by 1/60 each frame, so the frames'
     // deltas sum to whole seconds (3000 frames read exactly 50 s) instead of drifting.
+    const auto realStart = std::chrono::steady_clock::now();
     for (int64_t i = 1; (frames < 0 || i <= frames) && !engine_->App().quitRequested; ++i) {
         clock.Advance(start + static_cast<double>(i) / 60.0 - clock.Now());
         engine_->Step();
+        // A person watches a window: its frames keep to the clock they show.
+        if (systems_.window)
+            std::this_thread::sleep_until(realStart + std::chrono::microseconds(i * 1000000 / 60));
     }
 }
 

@@ -56,6 +56,11 @@ struct HostOptions {
     /// A bot that plays, joining once the application's services exist.
     AutoplaySetup autoplay;
     DebugPanelSetup debugPanel;
+    /// With a window: its pointer and keys reach the input. Off while a replay feeds it.
+    bool liveInput = true;
+    /// Results of the thread pool come back in lockstep with the frames
+    /// (`engine::Scheduler::SetLockstep`), so a run on the manual clock repeats exactly.
+    bool lockstep = false;
 };
 
 /// The whole program around one engine, and the one place its systems are put together: the
@@ -80,6 +85,14 @@ public:
     engine::Container* AppContainer() const;
     bool GameSceneLoaded() const { return gameSceneLoaded_; }
 
+    /// Each frame after the window's events, before the input's time-outs: where a replay feeds
+    /// what a device fed.
+    engine::Event<> deviceStage;
+    /// Each frame where the bot steps, after the scenes advanced (with or without a bot).
+    engine::Event<> botStage;
+    /// True while the bot steps: the input it feeds belongs to the bot stage.
+    bool InBotStep() const { return inBotStep_; }
+
     /// Manual clock only: runs frames of `dt` until `done()`; true when done. Work on the thread
     /// pool (save packing, disk writes) takes real time while frames run back to back, so after
     /// `maxFrames` frames go on with short sleeps for up to 30 s of real time.
@@ -100,7 +113,8 @@ public:
     /// Manual clock only: one frame of `dt` seconds.
     void Step(double dt);
     /// Runs `frames` frames (until quit when negative) and logs the frames and game time: on
-    /// the real clock at 60 per second, on the manual clock 1/60 s each, back to back.
+    /// the real clock at 60 per second, on the manual clock 1/60 s each, back to back, or with
+    /// a window, paced to 60 per second of real time.
     void Run(int64_t frames);
     /// Manual clock only: runs `frames` frames of 1/60 s (at least one), captures the last and
     /// writes it to `file` as a PNG. Throws when nothing was captured.
@@ -125,8 +139,10 @@ private:
 
     void OpenEngine(const HostOptions& options);
     void OpenDisplay(const HostOptions& options);
-    void OpenInteraction();
+    void OpenInteraction(bool liveInput);
     void Observe();
+    /// `botStage`, then the bot's step, with `InBotStep()` true.
+    void RunBotStage();
     /// Creates the bot once the application's services are built, then steps it.
     void StepAutoplay();
     /// Sets the debug panel up once the application's services are built.
@@ -136,9 +152,11 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::SceneManager> scenes_;
     Systems systems_;
+    engine::Subscription deviceStageHook_;
     engine::Subscription observer_;
     engine::Subscription gameSceneLoadedLog_;
     bool gameSceneLoaded_ = false;
+    bool inBotStep_ = false;
     AutoplaySetup autoplaySetup_;
     std::unique_ptr<game::bowhold::autoplay::Autoplay> autoplay_;
     DebugPanelSetup debugPanelSetup_;

@@ -219,6 +219,14 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
         ->type_name("[TAB]")
         ->expected(0, 1)
         ->transform(OneOf(corvane::debugpanel::PanelTabNames(), true));
+    app.add_option("--record", options.record,
+                   "record the run's input and state to FILE (runs on the fixed 1/60 s clock)")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file name"));
+    app.add_option("--replay", options.replay,
+                   "play a recording back and check that it ends the same way")
+        ->type_name("FILE")
+        ->check(NotEmpty("a file name"));
     app.add_flag("--dev-fail", options.devFail,
                  "development: fail the battle once it has run a second (a level past the "
                  "tutorial offers the revive)");
@@ -227,6 +235,26 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
         ->transform(OneOf({"info", "warning", "error"}));
+}
+
+void CheckReplayCombination(const Options& options, bool seedGiven) {
+    if (!options.record.empty() && !options.replay.empty())
+        throw UsageError("--record and --replay exclude each other: a replay records nothing");
+    if ((!options.record.empty() || !options.replay.empty()) && !options.configUrl.empty())
+        throw UsageError(
+            "recordings play on the shipped configs: drop --config-url with --record or --replay");
+    if (options.replay.empty())
+        return;
+    if (options.autoplay)
+        throw UsageError("--replay plays the recorded input: drop --autoplay");
+    if (seedGiven || !options.scene.empty() || !options.openWindow.empty() || options.frames ||
+        options.devFail || options.devBanner)
+        throw UsageError(
+            "--replay takes the seed, scene, window, frames and development aids from the "
+            "recording: drop --seed, --scene, --open-window, --frames, --dev-fail and "
+            "--dev-banner");
+    if (!options.screenshot.empty())
+        throw UsageError("--replay takes no --screenshot");
 }
 
 void CheckCombination(const Options& options) {
@@ -279,6 +307,7 @@ public:
         return app_.count("--frames") > 0 ? std::optional(numbers_.frames) : std::nullopt;
     }
     uint32_t Seed() const { return numbers_.seed; }
+    bool SeedGiven() const { return app_.count("--seed") > 0; }
     int64_t AutoplayHold() const { return numbers_.autoplayHold; }
     int64_t AutoplayPause() const { return numbers_.autoplayPause; }
     bool DebugPanel() const { return app_.count("--debug-panel") > 0; }
@@ -330,6 +359,7 @@ Options ParseOptions(const std::vector<std::string>& args, const std::vector<std
     options.autoplayPause = OptionsClampToInt(parser.AutoplayPause());
     options.debugPanel = parser.DebugPanel();
     CheckCombination(options);
+    CheckReplayCombination(options, parser.SeedGiven());
     options.headless = options.headless || options.fast;
     return options;
 }

@@ -58,6 +58,10 @@ struct Options {
     /// `--debug-panel [TAB]`: the debug panel opens at start (on `debugPanelTab` when given).
     bool debugPanel = false;
     std::string debugPanelTab;
+    /// Record the run (input, state digests, outcome) to this file; empty: none.
+    std::string record;
+    /// Play this recording back instead of a person or the bot; empty: none.
+    std::string replay;
     /// Development aid for the revive offer and the ad behind it: fires the level's fail once
     /// a battle has run a second.
     bool devFail = false;

@@ -7,9 +7,11 @@
 #include "app/DevelopmentWindows.h"
 #include "app/GameHost.h"
 #include "app/Options.h"
+#include "app/ReplayRun.h"
 #include "app/SaveTool.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
+#include "framework/corvane/core/Module.h"
 
 namespace {
 
@@ -21,9 +23,17 @@ engine::LogLevel ToLevel(const std::string& name) {
     return engine::LogLevel::Info;
 }
 
-int Run(const app::Options& options) {
+std::string BuildName() {
+    return std::string(BOWHOLD_VERSION " ") +
+           (corvane::core::RunningBuildType() == corvane::core::BuildType::Release ? "Release"
+                                                                                   : "Debug");
+}
+
+int Run(app::Options options) {
     engine::Log::SetMinLevel(ToLevel(options.logLevel));
+    app::ReplayRun replay(options, BuildName());
     app::DataFolder dataFolder = app::OpenDataFolder(options.dataDir);
+    replay.Prepare(dataFolder.path);
 
     app::HostOptions hostOptions;
     hostOptions.headless = options.headless;
@@ -41,6 +51,9 @@ int Run(const app::Options& options) {
     hostOptions.buildHeadlessFrames = !options.fast;
     if (!options.scene.empty())
         hostOptions.firstScene = options.scene;
+    replay.Configure(hostOptions);
+    // Pool results in step with the frames: a run on the fixed clock plays out the same way.
+    hostOptions.lockstep = hostOptions.manualClock;
     engine::Log::Info(
         std::string("<color=green>Bowhold " BOWHOLD_VERSION " started (") +
         (options.headless ? "headless" : "window") + (options.fast ? ", fast" : "") + "), " +
@@ -48,6 +61,7 @@ int Run(const app::Options& options) {
         "</color>");
 
     app::GameHost host(hostOptions);
+    replay.Attach(host);
     engine::Subscription opening;
     if (!options.openWindow.empty())
         opening = app::OpenOverHome(host, options.openWindow);
@@ -60,8 +74,8 @@ int Run(const app::Options& options) {
     if (!options.screenshot.empty())
         host.WriteScreenshot(options.screenshot, options.frames.value_or(60));
     else
-        host.Run(options.frames.value_or(-1));
-    return 0;
+        host.Run(replay.Frames(options.frames.value_or(-1)));
+    return replay.Finish();
 }
 
 }  // namespace
@@ -82,6 +96,9 @@ int main(int argc, char** argv) {
         return Run(options);
     } catch (const app::UsageError& e) {
         std::fprintf(stderr, "bowhold: %s\n", e.what());
+        return 2;
+    } catch (const app::ReplayError& e) {
+        engine::Log::Error(e.what());
         return 2;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Fatal: ") + e.what());

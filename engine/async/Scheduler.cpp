@@ -17,6 +17,7 @@ Scheduler::Scheduler(unsigned poolThreads) : pool_(std::make_unique<ThreadPool>(
 
 Scheduler::~Scheduler() {
     pool_.reset();
+    poolJobs_.clear();
     dispatcher_.Clear();
     nextFrame_.clear();
     endOfFrame_.clear();
@@ -47,7 +48,43 @@ void Scheduler::QueueTimer(int64_t milliseconds, std::coroutine_handle<> h) {
     timers_.push_back({realTime_ + static_cast<double>(milliseconds) / 1000.0, timerOrder_++, h});
 }
 
+uint64_t Scheduler::StartPoolJob() {
+    if (!lockstep_ || !IsMainThread())
+        return 0;
+    std::lock_guard lock(poolMutex_);
+    const uint64_t ticket = nextPoolTicket_++;
+    poolJobs_[ticket].frame = frame_;
+    return ticket;
+}
+
+void Scheduler::FinishPoolJob(uint64_t ticket, std::function<void()> deliver) {
+    if (ticket == 0)
+        return dispatcher_.Post(std::move(deliver));
+    {
+        std::lock_guard lock(poolMutex_);
+        PoolJob& job = poolJobs_[ticket];
+        job.deliver = std::move(deliver);
+        job.done = true;
+    }
+    poolDone_.notify_all();
+}
+
+void Scheduler::PostPoolResults() {
+    std::vector<std::function<void()>> ready;
+    {
+        std::unique_lock lock(poolMutex_);
+        for (auto it = poolJobs_.begin(); it != poolJobs_.end() && it->second.frame < frame_;) {
+            poolDone_.wait(lock, [&] { return it->second.done; });
+            ready.push_back(std::move(it->second.deliver));
+            it = poolJobs_.erase(it);
+        }
+    }
+    for (auto& deliver : ready)
+        dispatcher_.Post(std::move(deliver));
+}
+
 void Scheduler::RunPosted() {
+    PostPoolResults();
     // Tolerance for accumulated rounding of the clock (a manual clock stepped by 0.1 s).
     constexpr double kEpsilon = 1e-9;
     std::vector<TimerEntry> due;

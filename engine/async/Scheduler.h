@@ -1,9 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <coroutine>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -48,6 +52,18 @@ public:
     /// Resumes everything that waited for the end of this frame (not what queues meanwhile).
     void RunEndOfFrame();
 
+    /// Lockstep, for runs that must repeat exactly: the result of a pool job started on the
+    /// main thread is handed back at the start of the frame after the one that started it, in
+    /// the order the jobs started; the main thread waits there for a job still running. Off,
+    /// a result comes back in the first frame after the job is done, as the threads' timing
+    /// falls. Default off.
+    void SetLockstep(bool on) { lockstep_ = on; }
+    bool Lockstep() const { return lockstep_; }
+    /// For `RunOnPool`: the ticket of a job started now (0: not in lockstep), and the handing
+    /// back of its result, from any thread.
+    uint64_t StartPoolJob();
+    void FinishPoolJob(uint64_t ticket, std::function<void()> deliver);
+
     size_t PendingNextFrame() const { return nextFrame_.size(); }
     size_t PendingTimers() const { return timers_.size(); }
 
@@ -61,6 +77,14 @@ private:
         uint64_t order;
         std::coroutine_handle<> handle;
     };
+    struct PoolJob {
+        int64_t frame = 0;
+        bool done = false;
+        std::function<void()> deliver;
+    };
+
+    /// Lockstep: posts the results of the jobs started before this frame, waiting for them.
+    void PostPoolResults();
 
     std::thread::id mainThread_ = std::this_thread::get_id();
     Dispatcher dispatcher_;
@@ -71,6 +95,12 @@ private:
     std::vector<std::coroutine_handle<>> endOfFrame_;
     std::vector<TimerEntry> timers_;
     uint64_t timerOrder_ = 0;
+    bool lockstep_ = false;
+    std::mutex poolMutex_;
+    std::condition_variable poolDone_;
+    /// Lockstep jobs by ticket, which is their starting order.
+    std::map<uint64_t, PoolJob> poolJobs_;
+    uint64_t nextPoolTicket_ = 1;
 };
 
 /// Resumes on the main thread in a later frame (never at once).
@@ -135,10 +165,11 @@ auto RunOnPool(F job) -> Task<std::invoke_result_t<F>> {
         throw std::logic_error("RunOnPool needs a live Scheduler");
     CompletionSource<R> source;
     Task<R> task = source.GetTask();
+    const uint64_t ticket = scheduler->StartPoolJob();
     // The source moves into the delivery, so the last reference to the task's state (and an
     // unobserved-error report) always goes on the main thread.
     scheduler->Pool().Submit(
-        [scheduler, job = std::move(job), source = std::move(source)]() mutable {
+        [scheduler, ticket, job = std::move(job), source = std::move(source)]() mutable {
             std::function<void()> deliver;
             try {
                 if constexpr (std::is_void_v<R>) {
@@ -155,7 +186,7 @@ auto RunOnPool(F job) -> Task<std::invoke_result_t<F>> {
                     source.TrySetException(error);
                 };
             }
-            scheduler->MainThread().Post(std::move(deliver));
+            scheduler->FinishPoolJob(ticket, std::move(deliver));
         });
     return task;
 }

@@ -235,7 +235,57 @@ void InputSystem::FeedFinger(const void* sdlEvent) {
     }
 }
 
+void InputSystem::Apply(const InputEvent& event) {
+    if (applying_ == 0)
+        onEvent.Invoke(event);
+    ++applying_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{applying_};
+    using K = InputEvent::Kind;
+    switch (event.kind) {
+        case K::PointerMove:
+            return ApplyPointerMove(event.position, event.source);
+        case K::MouseButton:
+            return ApplyMouseButton(event.button, event.down, event.position);
+        case K::Touch:
+            return ApplyTouch(event.down, event.position);
+        case K::Key:
+            return ApplyKey(event.key, event.down);
+    }
+}
+
 void InputSystem::MovePointer(const Vec2& position, PointerSource source) {
+    Apply({.kind = InputEvent::Kind::PointerMove, .position = position, .source = source});
+}
+
+void InputSystem::PressPointer(const Vec2& position, PointerSource source) {
+    if (source == PointerSource::Mouse)
+        return SetMouseButton(MouseButton::Left, true, position);
+    Apply({.kind = InputEvent::Kind::Touch, .position = position, .down = true});
+}
+
+void InputSystem::ReleasePointer(const Vec2& position, PointerSource source) {
+    if (source == PointerSource::Mouse)
+        return SetMouseButton(MouseButton::Left, false, position);
+    Apply({.kind = InputEvent::Kind::Touch, .position = position, .down = false});
+}
+
+void InputSystem::SetMouseButton(MouseButton button, bool down, const Vec2& position) {
+    Apply({.kind = InputEvent::Kind::MouseButton,
+           .position = position,
+           .button = button,
+           .down = down});
+}
+
+void InputSystem::SetKey(Key key, bool down) {
+    if (key == Key::None)
+        return;
+    Apply({.kind = InputEvent::Kind::Key, .key = key, .down = down});
+}
+
+void InputSystem::ApplyPointerMove(const Vec2& position, PointerSource source) {
     Vec2& device = source == PointerSource::Mouse ? mousePosition_ : touchPosition_;
     if (device == position && pointer_ == position)
         return;
@@ -245,28 +295,16 @@ void InputSystem::MovePointer(const Vec2& position, PointerSource source) {
     NotifyPointerMove(source);
 }
 
-void InputSystem::PressPointer(const Vec2& position, PointerSource source) {
-    if (source == PointerSource::Mouse)
-        return SetMouseButton(MouseButton::Left, true, position);
-    MovePointer(position, source);
-    if (touch_)
+void InputSystem::ApplyTouch(bool down, const Vec2& position) {
+    ApplyPointerMove(position, PointerSource::Touch);
+    if (touch_ == down)
         return;
-    touch_ = true;
-    NotifyPointerPress(source);
+    touch_ = down;
+    NotifyPointerPress(PointerSource::Touch);
 }
 
-void InputSystem::ReleasePointer(const Vec2& position, PointerSource source) {
-    if (source == PointerSource::Mouse)
-        return SetMouseButton(MouseButton::Left, false, position);
-    MovePointer(position, source);
-    if (!touch_)
-        return;
-    touch_ = false;
-    NotifyPointerPress(source);
-}
-
-void InputSystem::SetMouseButton(MouseButton button, bool down, const Vec2& position) {
-    MovePointer(position, PointerSource::Mouse);
+void InputSystem::ApplyMouseButton(MouseButton button, bool down, const Vec2& position) {
+    ApplyPointerMove(position, PointerSource::Mouse);
     const int i = ButtonIndex(button);
     if (mouse_[i] == down)
         return;
@@ -279,7 +317,7 @@ void InputSystem::SetMouseButton(MouseButton button, bool down, const Vec2& posi
     Notify(button == MouseButton::Right ? K::MouseRight : K::MouseMiddle);
 }
 
-void InputSystem::SetKey(Key key, bool down) {
+void InputSystem::ApplyKey(Key key, bool down) {
     const auto i = static_cast<size_t>(key);
     if (key == Key::None || i >= kKeys || held_[i] == down)
         return;

@@ -20,6 +20,25 @@ class InputAction;
 /// Which device moved or pressed the pointer.
 enum class PointerSource : uint8_t { Mouse, Touch };
 
+/// One change as the input system takes it, whatever fed it (a window, an injection, a
+/// recording): a pointer move, a mouse button, the touch press or a key.
+struct InputEvent {
+    enum class Kind : uint8_t { PointerMove, MouseButton, Touch, Key };
+    Kind kind = Kind::PointerMove;
+    /// Screen pixels, origin at the bottom left; unused by keys.
+    Vec2 position{0.0f};
+    /// Of a pointer move.
+    PointerSource source = PointerSource::Mouse;
+    /// Of a mouse button.
+    MouseButton button = MouseButton::Left;
+    /// Of a key.
+    Key key = Key::None;
+    /// Pressed (true) or released; buttons, touches and keys.
+    bool down = false;
+
+    friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
 /// Pointer (mouse and touch as one pointer) and keyboard state, fed from SDL events, driving
 /// the enabled input actions. Positions are pixels of the drawable with the origin at the
 /// bottom left (y up), like the camera's screen points. One exists at a time.
@@ -52,6 +71,9 @@ public:
     void InjectPointerUp(const Vec2& position);
     /// Throws `std::invalid_argument` for a key without a platform scancode (`Key::None`).
     void InjectKey(Key key, bool down);
+
+    /// Takes one change; the methods below and `Feed` all come here.
+    void Apply(const InputEvent& event);
 
     void MovePointer(const Vec2& position, PointerSource source = PointerSource::Mouse);
     void PressPointer(const Vec2& position, PointerSource source = PointerSource::Mouse);
@@ -88,6 +110,9 @@ public:
     Event<Vec2> onPointerDown;
     Event<Vec2> onPointerUp;
     Event<Vec2> onPointerMove;
+    /// Every change taken, before it takes effect, except those the effect of another causes:
+    /// replaying these through `Apply` at the same points of the same frames repeats the input.
+    Event<const InputEvent&> onEvent;
 
     /// Actions currently enabled in the current engine (maintained by `InputAction`).
     static const std::vector<InputAction*>& EnabledActions();
@@ -95,6 +120,10 @@ public:
     static TrackedList<InputAction>& EnabledActionList();
 
 private:
+    void ApplyPointerMove(const Vec2& position, PointerSource source);
+    void ApplyMouseButton(MouseButton button, bool down, const Vec2& position);
+    void ApplyTouch(bool down, const Vec2& position);
+    void ApplyKey(Key key, bool down);
     void FeedMouseButton(const void* sdlEvent);
     /// Only the first finger down is the pointer, until it lifts.
     void FeedFinger(const void* sdlEvent);
@@ -110,6 +139,8 @@ private:
     Subscription beforeFrame_;
     Subscription afterRender_;
     Subscription feed_;
+    /// Nesting of `Apply`: only the outermost change goes to `onEvent`.
+    int applying_ = 0;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
     Vec2 pointer_{0.0f};

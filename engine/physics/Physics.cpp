@@ -115,6 +115,9 @@ struct JointLink {
     std::unique_ptr<btConeTwistConstraint> constraint;
     Body* a = nullptr;
     Body* b = nullptr;
+    /// When the joint joined; constraints are added in this order, since the solver's result
+    /// depends on it and the map's order changes from run to run with the addresses.
+    uint64_t order = 0;
 };
 
 namespace {
@@ -257,11 +260,16 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const Collider*, Joined> joined;
     uint64_t nextOrder = 0;
     std::unordered_map<const CharacterJoint*, JointLink> joints;
+    uint64_t nextJointOrder = 0;
     uint32_t layerMasks[32];
 
     Impl() {
         std::fill(std::begin(layerMasks), std::end(layerMasks), kAllLayers);
         world.setGravity({0, -9.81f, 0});
+        // Pairs and contact manifolds are solved in an order of the bodies' ids rather than the
+        // order the broadphase tree met them in, which follows memory addresses: without it,
+        // runs with the same input drifted apart once ragdolls fell.
+        world.getDispatchInfo().m_deterministicOverlappingPairs = true;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&movingPairsOnly);
     }
     ~Impl() {
@@ -467,11 +475,16 @@ struct PhysicsWorld::Impl {
     void LinkJointsOf(const Rigidbody* rigidbody) {
         if (rigidbody == nullptr)
             return;
+        std::vector<std::pair<const CharacterJoint*, JointLink*>> waiting;
         for (auto& [joint, link] : joints) {
             if (!link.constraint && (joint->connectedBody == rigidbody ||
                                      joint->GetComponent<Rigidbody>() == rigidbody))
-                Link(*joint, link);
+                waiting.emplace_back(joint, &link);
         }
+        std::sort(waiting.begin(), waiting.end(),
+                  [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
+        for (auto& [joint, link] : waiting)
+            Link(*joint, *link);
     }
 
     // --- refreshing ---------------------------------------------------------------------------
@@ -550,7 +563,9 @@ struct PhysicsWorld::Impl {
                     joints.erase(it);
                 }
             } else if (it == joints.end()) {
-                Link(*joint, joints[joint]);
+                JointLink& link = joints[joint];
+                link.order = nextJointOrder++;
+                Link(*joint, link);
             }
         }
     }

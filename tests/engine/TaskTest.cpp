@@ -632,3 +632,34 @@ TEST(SchedulerTest, OnlyOneSchedulerAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+Task<void> AwaitSlowPool(Journal& journal, std::string tag, int sleepMs) {
+    co_await engine::RunOnPool(
+        [sleepMs] { std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs)); });
+    journal.Note(tag + "@" + FrameText());
+}
+
+TEST(PoolLockstepTest, ResultsComeBackTheNextFrameInStartingOrder) {
+    engine::EngineOptions options = enginetest::ManualOptions();
+    options.poolThreads = 3;
+    engine::Engine engine(std::move(options));
+    engine.GetScheduler().SetLockstep(true);
+    Journal journal;
+    std::vector<Task<void>> tasks;
+    // The first job to start is the last to finish; the threads race, the results do not.
+    engine.Advance(0.02);
+    for (auto [tag, sleepMs] : {std::pair{"slow", 40}, {"quick", 0}, {"middle", 10}})
+        tasks.push_back(AwaitSlowPool(journal, tag, sleepMs));
+    engine.Advance(0.02);
+    EXPECT_EQ(journal.Take(), (Lines{"slow@2", "quick@2", "middle@2"}));
+    tasks.push_back(AwaitSlowPool(journal, "later", 0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Done long before, yet handed back only in the frame after the one that started it.
+    EXPECT_EQ(journal.Take(), Lines{});
+    engine.Advance(0.02);
+    EXPECT_EQ(journal.Take(), Lines{"later@3"});
+}
+
+}  // namespace

@@ -28,6 +28,16 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.seed = 7;
          }},
         {{"--frames=0"}, [](Options& o) { o.frames = 0; }},
+        {{"--autoplay", "--record", "a.rec"},
+         [](Options& o) {
+             o.autoplay = true;
+             o.record = "a.rec";
+         }},
+        {{"--fast", "--replay", "a.rec"},
+         [](Options& o) {
+             o.fast = o.headless = true;
+             o.replay = "a.rec";
+         }},
         {{"--frames", "010"}, [](Options& o) { o.frames = 10; }},
         {{"--frames", "1", "--frames", "3"}, [](Options& o) { o.frames = 3; }},
         {{"--seed", "4294967295"}, [](Options& o) { o.seed = 4294967295u; }},
@@ -168,6 +178,14 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--autoplay", "--autoplay-hold", "0"}, "--autoplay-hold: expects a whole number from 1"},
         {{"--autoplay", "--arrow-type", "Lava"},
          "--arrow-type: expects one of Default, Ice, Fire, Firework, got 'Lava'"},
+        {{"--record", "a.rec", "--replay", "a.rec"}, "--record and --replay exclude each other"},
+        {{"--record", "a.rec", "--config-url", "http://localhost:8099/"},
+         "recordings play on the shipped configs: drop --config-url"},
+        {{"--replay", "a.rec", "--autoplay"}, "--replay plays the recorded input: drop --autoplay"},
+        {{"--replay", "a.rec", "--seed", "3"}, "--replay takes the seed, scene, window, frames"},
+        {{"--replay", "a.rec", "--frames", "10"}, "takes the seed, scene, window, frames"},
+        {{"--replay", "a.rec", "--dev-fail"}, "drop --seed, --scene, --open-window, --frames, "},
+        {{"--replay", ""}, "--replay: expects a file name, got an empty text"},
         {{"save"}, "save: A subcommand is required " + kSaveUsage},
         {{"save", "dump"}, "save: FILE is required " + kSaveUsage},
         {{"save", "pack", "in.json"}, "save: OUT is required " + kSaveUsage},
