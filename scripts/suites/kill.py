@@ -38,6 +38,34 @@ def play_until_killed(exe, data, seed, delay):
     return [p for p in (parse_level_line(line) for line in lines) if p is not None], run
 
 
+def judge_kill(level, coins, lines, saved_level, saved_coins, rewards):
+    """The problems of one kill: the run started at `level` holding `coins`, logged `lines`
+    and left a save of `saved_level` holding `saved_coins`; and whether the last level it won
+    was not yet committed."""
+    problems = []
+    if lines and lines[0].level != level:
+        problems.append(f"the run began at level {lines[0].level}, the save said {level}")
+    playing = level
+    brought = 0
+    for line in lines:
+        if line.won:
+            playing = max(playing, line.level + 1)
+        brought += line.coins
+        most = rewards.get(line.level_id)
+        if most is None:
+            problems.append(f"level {line.level} has the unknown id {line.level_id}")
+        elif line.coins > most:
+            problems.append(f"level {line.level} ({line.level_id}) brought {line.coins} coins, "
+                            f"its configuration pays at most {most}")
+    if saved_level < max(level, playing - 1):
+        problems.append(f"the save holds level {saved_level}, the run began at level {level} "
+                        f"and was playing level {playing}")
+    if saved_coins > coins + brought:
+        problems.append(f"{saved_coins:.0f} coins saved, but the run began with {coins:.0f} and "
+                        f"its levels brought {brought}")
+    return problems, playing > level and saved_level == playing - 1
+
+
 def main():
     parser = suite_arguments("kills")
     parser.add_argument("--max-delay", type=float, default=4.0,
@@ -52,48 +80,35 @@ def main():
     levels_logged = 0
     from_backup = 0
     in_flight = 0
+    saw_save = False
     started = time.monotonic()
     for kill in range(1, args.kills + 1):
         delay = chance.uniform(0.02, args.max_delay)
         ended, run = play_until_killed(args.exe, args.data, args.seed + kill, delay)
         where = f"kill {kill} (after {delay:.2f} s)"
         levels_logged += len(ended)
-        if ended and ended[0].level != level:
-            problems.append(f"{where}: the run began at level {ended[0].level}, the save said "
-                            f"{level}")
-        playing = level
-        brought = 0
-        for line in ended:
-            if line.won:
-                playing = max(playing, line.level + 1)
-            brought += line.coins
-            most = rewards.get(line.level_id)
-            if most is not None and line.coins > most:
-                problems.append(f"{where}: level {line.level} ({line.level_id}) brought "
-                                f"{line.coins} coins, its configuration pays at most {most}")
         try:
             found = read_save(args.exe, args.data)
         except SaveUnreadable as error:
             problems.append(f"{where}: the save does not decode: {error}")
             break
         if found is None:
-            if level > 1 or coins != args.start_coins or ended:
+            if saw_save:
                 problems.append(f"{where}: no save left in the data folder")
                 break
-            continue
-        saved_level, saved_coins, _ = save_progress(found[0])
-        saved_coins = args.start_coins if saved_coins is None else saved_coins
-        name = found[1]
-        from_backup += name != "save.dat"
-        if saved_level < max(level, playing - 1):
-            problems.append(f"{where}: the save holds level {saved_level}, the run began at "
-                            f"level {level} and was playing level {playing}")
-        in_flight += saved_level < playing
-        if saved_coins > coins + brought:
-            problems.append(f"{where}: {saved_coins:.0f} coins saved, but the run began with "
-                            f"{coins:.0f} and its levels brought {brought}")
+            # Killed before the first commit: the restart is a new game.
+            saved_level, saved_coins = 1, args.start_coins
+        else:
+            saw_save = True
+            saved_level, saved_coins, _ = save_progress(found[0])
+            saved_coins = args.start_coins if saved_coins is None else saved_coins
+            from_backup += found[1] != "save.dat"
+        found_problems, uncommitted = judge_kill(level, coins, ended, saved_level, saved_coins,
+                                                 rewards)
+        problems += [f"{where}: {problem}" for problem in found_problems]
+        in_flight += uncommitted
         level, coins = saved_level, saved_coins
-        if problems and len(problems) >= 10:
+        if len(problems) >= 10:
             break
     elapsed = time.monotonic() - started
     print(f"kill: {kill} kills in {elapsed:.0f} s ({elapsed / kill:.2f} s each), "
