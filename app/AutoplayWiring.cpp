@@ -50,6 +50,7 @@ std::unique_ptr<game::bowhold::autoplay::Autoplay> MakeAutoplay(engine::Containe
     bot->pauseShot = setup.pauseShot;
     if (setup.stay) {
         bot->screenButtons = {"PlayButton"};
+        bot->offerButtons.clear();
         bot->shopEveryVisits = 0;
     }
     for (const auto& entry : EnumNames(ArrowType{})) {

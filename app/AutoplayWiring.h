@@ -23,7 +23,8 @@ struct AutoplaySetup {
     std::string arrowType;
     /// The shot (1 for the first) after which the bot presses Esc and stops; 0: never.
     int pauseShot = 0;
-    /// The bot clicks Play only, so it stays on the first result window.
+    /// The bot clicks Play only and answers no offer, so it stays on the first result window
+    /// (or on an offer).
     bool stay = false;
 
     friend bool operator==(const AutoplaySetup&, const AutoplaySetup&) = default;

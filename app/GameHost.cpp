@@ -20,6 +20,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
+#include "framework/corvane/analytics/AnalyticsCollector.h"
 #include "framework/corvane/configs/RemoteConfigService.h"
 #include "game/bowhold/autoplay/Autoplay.h"
 #include "game/flow/GameStartedAwaiter.h"
@@ -54,6 +55,7 @@ void GameHost::OpenEngine(const HostOptions& options) {
     engineOptions.persistentDataPath = options.dataFolder;
     engine_ = std::make_unique<engine::Engine>(std::move(engineOptions));
     corvane::configs::RemoteConfigService::SetDefaultUrl(*engine_, options.configUrl);
+    corvane::analytics::AnalyticsCollector::SetDefaultUrl(*engine_, options.analyticsUrl);
     if (!options.dataFolder.empty()) {
         engine_->SetLocal(std::make_unique<engine::Preferences>(
             std::filesystem::path(options.dataFolder) / "prefs.json"));

@@ -44,6 +44,8 @@ struct HostOptions {
     std::string version = "0.0.0";
     /// Remote configuration service address; empty uses the settings asset (or none).
     std::string configUrl;
+    /// Collector for the usage record's events; empty: none.
+    std::string analyticsUrl;
     /// The scene opened first.
     std::string firstScene = "Splash";
     /// A bot that plays, joining once the application's services exist.

@@ -183,6 +183,10 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
     app.add_option("--config-url", options.configUrl, "remote configuration service")
         ->type_name("URL")
         ->check(ServiceAddress());
+    app.add_option("--analytics-url", options.analyticsUrl,
+                   "also post the usage record's events to this collector")
+        ->type_name("URL")
+        ->check(ServiceAddress());
     app.add_flag("--autoplay", options.autoplay,
                  "a bot plays: aims at the nearest enemy and shoots, level after level");
     app.add_option("--autoplay-hold", numbers.autoplayHold,
@@ -205,6 +209,11 @@ void Describe(CLI::App& app, Options& options, Numbers& numbers,
                        Join(DevelopmentWindowNames(), ", ") + ")")
         ->type_name("NAME")
         ->transform(OneOf(DevelopmentWindowNames()));
+    app.add_flag("--dev-fail", options.devFail,
+                 "development: fail the battle once it has run a second (a level past the "
+                 "tutorial offers the revive)");
+    app.add_flag("--dev-banner", options.devBanner,
+                 "development: show the ad banner once the home screen is up");
     app.add_option("--log-level", options.logLevel, "info, warning or error (default info)")
         ->type_name("LEVEL")
         ->transform(OneOf({"info", "warning", "error"}));

@@ -31,6 +31,8 @@ struct Options {
     std::string logLevel = "info";
     /// Address of the remote configuration service; empty: none (or the settings asset).
     std::string configUrl;
+    /// Collector that receives the usage record's lines as POSTed newline-delimited JSON.
+    std::string analyticsUrl;
     /// Write a PNG of the last frame to this path (frames run on a manual 1/60 s clock).
     std::string screenshot;
     /// The first scene (Single mode) instead of the normal start, spelt as listed.
@@ -53,6 +55,11 @@ struct Options {
     /// Development aid for pictures of the shop: opens this window (one of
     /// `DevelopmentWindowNames()`) over the home screen once it is shown; empty: none.
     std::string openWindow;
+    /// Development aid for the revive offer and the ad behind it: fires the level's fail once
+    /// a battle has run a second.
+    bool devFail = false;
+    /// Development aid for the ad banner: shows it once the home screen is up.
+    bool devBanner = false;
     /// The words after "save" ("dump FILE" or "pack JSON OUT"); empty: run the game.
     std::vector<std::string> saveArgs;
 

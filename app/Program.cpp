@@ -4,7 +4,10 @@
 #include "engine/ui/Registration.h"
 #include "framework/corvane/advertising/AdDisabler.h"
 #include "framework/corvane/advertising/AdvertisingInstaller.h"
+#include "framework/corvane/advertising/providers/AdProviderInstallers.h"
+#include "framework/corvane/advertising/providers/Registration.h"
 #include "framework/corvane/analytics/AnalyticsInstaller.h"
+#include "framework/corvane/analytics/adapters/AdapterInstallers.h"
 #include "framework/corvane/configs/ConfigsModuleInstaller.h"
 #include "framework/corvane/configs/Registration.h"
 #include "framework/corvane/core/CoreInstaller.h"
@@ -49,6 +52,7 @@ void RegisterProgram() {
     game::bowhold::RegisterBoosterSaveRecords();
     corvane::wallet::RegisterWalletSaveRecord();
     corvane::advertising::RegisterAdsSaveRecord();
+    corvane::advertising::RegisterAdProviderComponents();
     game::bowhold::RegisterMenuComponents();
 
     auto& modules = corvane::core::ModuleRegistry::Program();
@@ -58,6 +62,11 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<corvane::analytics::AnalyticsInstaller>();
     modules.RegisterAutoInstalled<corvane::analytics::DebugLogAnalyticsInstaller>();
     modules.RegisterAutoInstalled<corvane::analytics::LocalAnalyticsInstaller>();
+    // The outside analytics services: mobile builds only.
+    modules.RegisterAutoInstalled<corvane::analytics::adapters::CloudAnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::adapters::StatsAnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::adapters::AttributionAnalyticsInstaller>();
+    modules.RegisterAutoInstalled<corvane::analytics::adapters::SocialAnalyticsInstaller>();
     modules.RegisterAutoInstalled<corvane::sound::SoundInstaller>();
     modules.RegisterAutoInstalled<corvane::wallet::WalletInstaller>();
     modules.RegisterAutoInstalled<corvane::ui::UiInstaller>();
@@ -68,6 +77,9 @@ void RegisterProgram() {
     modules.RegisterAutoInstalled<game::bowhold::BowholdInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::MenusInstaller>();
     modules.RegisterAutoInstalled<game::bowhold::GameAnalyticsInstaller>();
+    // Provider modules: the mediation one on mobile platforms, the fake one in debug builds.
+    modules.RegisterAutoInstalled<corvane::advertising::MediationAdsInstaller>();
+    modules.RegisterAutoInstalled<corvane::advertising::FakeAdsInstaller>();
     // Registered last: it binds a provider only when no provider module did.
     modules.RegisterAutoInstalled<corvane::advertising::NoAdsProviderInstaller>();
 }

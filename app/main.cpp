@@ -30,6 +30,7 @@ int Run(const app::Options& options) {
     hostOptions.vsync = options.vsync;
     hostOptions.seed = options.seed;
     hostOptions.configUrl = options.configUrl;
+    hostOptions.analyticsUrl = options.analyticsUrl;
     hostOptions.version = BOWHOLD_VERSION;
     hostOptions.dataFolder = dataFolder.path;
     hostOptions.autoplay = {options.autoplay, options.autoplayHold, options.arrowType,
@@ -49,6 +50,12 @@ int Run(const app::Options& options) {
     engine::Subscription opening;
     if (!options.openWindow.empty())
         opening = app::OpenOverHome(host, options.openWindow);
+    engine::Subscription failing;
+    if (options.devFail)
+        failing = app::FailBattleOnce(host);
+    engine::Subscription banner;
+    if (options.devBanner)
+        banner = app::ShowBannerOverHome(host);
     if (!options.screenshot.empty())
         host.WriteScreenshot(options.screenshot, options.frames.value_or(60));
     else

@@ -41,11 +41,12 @@ TEST_F(BootTest, RealStartUpPathReachesTheGameScene) {
         "Corvane.Analytics.LocalFile, Corvane.Sound, Corvane.Wallet, Corvane.Ui, Vexmoor.Input, "
         "Corvane.Advertising, Game.Flow, "
         "Game.LevelBased, "
-        "Game.Bowhold, Game.Menus, Corvane.Advertising.NoAds</color>"));
+        "Game.Bowhold, Game.Menus, Corvane.Advertising.FakeAds, "
+        "Corvane.Advertising.NoAds</color>"));
 
     auto awaiter = host_->AppContainer()->Resolve<game::flow::GameStartedAwaiter>();
     EXPECT_TRUE(awaiter->GameStarted());
-    // Without an ad service the fallback provider answers: nothing is available.
+    // The fake provider of debug builds is not ready before its start-up delay.
     auto advertiser = host_->AppContainer()->Resolve<corvane::advertising::IAdvertiser>();
     EXPECT_FALSE(advertiser->HasRewardedVideos());
     int ran = 0;

@@ -12,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/corvane/analytics/AnalyticsFileSetting.h"
 #include "framework/corvane/sound/ISounds.h"
 #include "framework/corvane/sound/IVibrations.h"
 #include "framework/corvane/ui/UiBuilder.h"
@@ -149,12 +150,14 @@ TEST_F(LoopTest, PauseStopsTheGameClockAndTheAimAndResumeGivesThemBack) {
     time.timeScale = 1.0f;
 }
 
-// The home screen's gear opens the settings over it; each toggle flips its own stored setting;
+// The home screen's gear opens the settings over it; each toggle flips its own stored setting
+// (the usage statistics one included);
 // Close goes back home. Nothing pauses on the way.
 TEST_F(LoopTest, SettingsFromHomeFlipTheirSettingsAndCloseBackHome) {
     ASSERT_TRUE(Home());
     auto sounds = Get<corvane::sound::ISounds>();
     auto vibrations = Get<corvane::sound::IVibrations>();
+    auto usage = Get<corvane::analytics::AnalyticsFileSetting>();
     ASSERT_TRUE(Click("SettingsButton"));
     ASSERT_NE(OpenWindow<game::bowhold::SettingsWindow>(), nullptr);
     struct Case {
@@ -163,7 +166,8 @@ TEST_F(LoopTest, SettingsFromHomeFlipTheirSettingsAndCloseBackHome) {
     };
     for (const Case& c : {Case{"MusicToggle", [&] { return sounds->MusicEnabled(); }},
                           Case{"SoundsToggle", [&] { return sounds->SoundsEnabled(); }},
-                          Case{"VibrationsToggle", [&] { return vibrations->Enabled(); }}}) {
+                          Case{"VibrationsToggle", [&] { return vibrations->Enabled(); }},
+                          Case{"AnalyticsToggle", [&] { return usage->Enabled(); }}}) {
         const bool before = c.setting();
         ASSERT_TRUE(Click(c.toggle)) << c.toggle;
         EXPECT_EQ(c.setting(), !before) << c.toggle;

@@ -41,6 +41,8 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
          [](Options& o) { o.configUrl = "HTTPS://configs.example.org/bowhold?build=1"; }},
         {{"--config-url", "http://[::1]:8099"},
          [](Options& o) { o.configUrl = "http://[::1]:8099"; }},
+        {{"--analytics-url", "http://127.0.0.1:8099/events"},
+         [](Options& o) { o.analyticsUrl = "http://127.0.0.1:8099/events"; }},
         {{"--screenshot", "shot.png", "--frames", "5"},
          [](Options& o) {
              o.screenshot = "shot.png";
@@ -61,6 +63,12 @@ TEST(OptionsTest, GoodLinesFillTheirOptions) {
              o.autoplayStay = true;
          }},
         {{"--open-window", "shopwindow"}, [](Options& o) { o.openWindow = "ShopWindow"; }},
+        {{"--dev-fail"}, [](Options& o) { o.devFail = true; }},
+        {{"--dev-banner", "--dev-fail"},
+         [](Options& o) {
+             o.devBanner = true;
+             o.devFail = true;
+         }},
         {{"--fast", "--frames", "3000"},
          [](Options& o) {
              o.fast = true;
@@ -117,7 +125,7 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--log-level", "loud"}, "--log-level: expects one of info, warning, error, got 'loud'"},
         {{"--scene", "Nowhere"}, "--scene: expects one of Game, Showcase, Splash, got 'Nowhere'"},
         {{"--open-window", "HomeWindow"},
-         "--open-window: expects one of ShopWindow, got 'HomeWindow'"},
+         "--open-window: expects one of ShopWindow, SettingsWindow, got 'HomeWindow'"},
         {{"--data-dir", ""}, "--data-dir: expects a folder, got an empty text"},
         {{"--data-dir"}, "--data-dir expects a value"},
         {{"--screenshot", ""}, "--screenshot: expects a file name, got an empty text"},
@@ -129,6 +137,10 @@ TEST(OptionsTest, BadLinesAreRefusedWithAMessageNamingTheOption) {
         {{"--config-url", "http://host:99999/"}, kUrl},
         {{"--config-url", "http://host:port/"}, kUrl},
         {{"--config-url", "http://user@host/"}, kUrl},
+        {{"--analytics-url", "ftp://collector.example.org/events"},
+         "--analytics-url: expects an http:// or https:// address with a host, got "
+         "'ftp://collector.example.org/events'"},
+        {{"--analytics-url", "events.jsonl"}, "--analytics-url: expects an http:// or https://"},
         {{"--headless", "--screenshot", "shot.png"}, "a headless run renders nothing"},
         {{"--fast", "--screenshot", "shot.png"}, "--fast runs headless and --screenshot needs"},
         {{"--vsync", "--fast"}, "--fast never waits for the display: drop --vsync or --fast"},

@@ -1,4 +1,5 @@
-// bowhold-config-server --dir DIR --port N: a local remote configuration service for the game.
+// bowhold-config-server --dir DIR --port N [--events-file PATH]: a local remote configuration
+// service for the game, and a collector for its usage record (POST /events).
 #include <httplib.h>
 
 #include <csignal>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -19,7 +21,11 @@ namespace fs = std::filesystem;
 struct Arguments {
     fs::path dir;
     int port = 8099;
+    fs::path eventsFile = "events.jsonl";
 };
+
+/// Largest accepted POST /events body.
+constexpr size_t kMaxEventsBody = 1u << 20;
 
 httplib::Server* running = nullptr;
 
@@ -30,7 +36,10 @@ Arguments Parse(int argc, char** argv) {
     CLI::App app(
         "Serves the config texts of a folder (one <key>.json or <key>.txt per key) on\n"
         "127.0.0.1 as GET / -> {\"<key>\": \"<text>\", ...}. The folder is read on every\n"
-        "request, so edited texts are served at once.",
+        "request, so edited texts are served at once.\n"
+        "POST /events takes newline-delimited JSON objects and appends them to the events\n"
+        "file: a body with a line that is not a JSON object is refused whole (400), one over\n"
+        "1 MiB too (413).",
         "bowhold-config-server");
     app.set_help_flag("-h,--help", "print this text and exit");
     app.add_option("--dir", args.dir, "the folder of config texts")
@@ -40,6 +49,9 @@ Arguments Parse(int argc, char** argv) {
     app.add_option("--port", args.port, "port to listen on; 0 picks a free one (default 8099)")
         ->type_name("N")
         ->check(CLI::Range(0, 65535).description(""));
+    app.add_option("--events-file", args.eventsFile,
+                   "where POST /events appends its lines (default events.jsonl here)")
+        ->type_name("PATH");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -62,6 +74,34 @@ std::string Body(const fs::path& dir) {
     return nlohmann::json(texts).dump();
 }
 
+/// The body's lines, each checked to be a JSON object; throws naming the first that is not.
+/// Empty lines (and a final line break) are skipped.
+std::string EventLines(const std::string& body) {
+    std::string out;
+    std::istringstream in(body);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_discarded() || !json.is_object())
+            throw std::invalid_argument("line " + std::to_string(number) +
+                                        " is not a JSON object; nothing was stored\n");
+        out += line + "\n";
+    }
+    return out;
+}
+
+void AppendEvents(const fs::path& file, const std::string& lines) {
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << lines;
+    out.flush();
+    if (!out)
+        throw std::runtime_error("cannot append to " + file.string() + "\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +114,31 @@ int main(int argc, char** argv) {
             response.status = 500;
             response.set_content(e.what(), "text/plain");
         }
+    });
+    std::mutex eventsLock;
+    server.Post("/events", [&](const httplib::Request& request, httplib::Response& response) {
+        if (request.body.size() > kMaxEventsBody) {
+            response.status = 413;
+            response.set_content("the body is over 1 MiB; nothing was stored\n", "text/plain");
+            return;
+        }
+        std::string lines;
+        try {
+            lines = EventLines(request.body);
+        } catch (const std::exception& e) {
+            response.status = 400;
+            response.set_content(e.what(), "text/plain");
+            return;
+        }
+        try {
+            std::lock_guard lock(eventsLock);
+            AppendEvents(args.eventsFile, lines);
+        } catch (const std::exception& e) {
+            response.status = 500;
+            response.set_content(e.what(), "text/plain");
+            return;
+        }
+        response.status = 204;
     });
     int port = args.port;
     if (port == 0) {

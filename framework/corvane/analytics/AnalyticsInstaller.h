@@ -20,8 +20,9 @@ public:
     void InstallBindings() override;
 };
 
-/// "Corvane.Analytics.LocalFile": records analytics in "analytics.jsonl" in the data folder;
-/// a run without a data folder records nothing.
+/// "Corvane.Analytics.LocalFile": records analytics in "analytics.jsonl" in the data folder
+/// while the player's `AnalyticsFileSetting` is on, and posts the same lines to the collector
+/// of `--analytics-url` when one is set. A run without a data folder records nothing.
 class LocalAnalyticsInstaller : public core::ModuleInstaller {
 public:
     std::string Name() const override { return "Corvane.Analytics.LocalFile"; }

@@ -1,5 +1,8 @@
 #include "framework/corvane/analytics/JsonLinesAnalyticsPlatform.h"
 
+#include "framework/corvane/analytics/AnalyticsCollector.h"
+#include "framework/corvane/analytics/AnalyticsFileSetting.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -55,9 +58,15 @@ bool IsPersonalParameter(const std::string& name) {
                        [&](std::string_view word) { return key.find(word) != std::string::npos; });
 }
 
-JsonLinesAnalyticsPlatform::JsonLinesAnalyticsPlatform(std::filesystem::path path, size_t maxBytes,
-                                                       std::function<std::string()> now)
-    : path_(std::move(path)), maxBytes_(maxBytes), now_(now ? std::move(now) : JsonLinesUtcNow) {
+JsonLinesAnalyticsPlatform::JsonLinesAnalyticsPlatform(
+    std::filesystem::path path, size_t maxBytes, std::function<std::string()> now,
+    std::shared_ptr<const AnalyticsFileSetting> setting,
+    std::shared_ptr<AnalyticsCollector> collector)
+    : path_(std::move(path)),
+      maxBytes_(maxBytes),
+      now_(now ? std::move(now) : JsonLinesUtcNow),
+      setting_(std::move(setting)),
+      collector_(std::move(collector)) {
     if (path_.empty())
         throw std::invalid_argument("analytics file path is empty");
     if (maxBytes_ == 0)
@@ -99,7 +108,9 @@ void JsonLinesAnalyticsPlatform::TrackBusinessEvent(const std::string& currency,
 
 void JsonLinesAnalyticsPlatform::Append(const std::string& eventName,
                                         const EventParameters& parameters) {
-    if (stopped_)
+    if (setting_ && !setting_->Enabled())
+        return;
+    if (stopped_ && !collector_)
         return;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const auto& [name, value] : parameters) {
@@ -108,7 +119,11 @@ void JsonLinesAnalyticsPlatform::Append(const std::string& eventName,
     }
     nlohmann::ordered_json line = {{"time", now_()}, {"name", eventName}, {"params", params}};
     // Replace keeps a line with broken UTF-8 in a name readable instead of throwing.
-    WriteLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (collector_)
+        collector_->Enqueue(text);
+    if (!stopped_)
+        WriteLine(text + "\n");
 }
 
 void JsonLinesAnalyticsPlatform::WriteLine(const std::string& line) {

@@ -8,7 +8,12 @@
 #include "engine/di/Lifecycle.h"
 #include "framework/corvane/analytics/IAnalyticsPlatform.h"
 
+#include <memory>
+
 namespace corvane::analytics {
+
+class AnalyticsCollector;
+class AnalyticsFileSetting;
 
 /// The desktop's own analytics record: appends every call as one JSON line
 /// {"time","name","params"} to a file (normally "analytics.jsonl" in the data folder). A file
@@ -16,6 +21,8 @@ namespace corvane::analytics {
 /// Nothing personal is written: parameters named like user, device or campaign identifiers are
 /// dropped, and purchases keep their item and price but not their receipt or transaction id.
 /// A file that cannot be written throws once, naming it; later calls write nothing.
+/// With a `setting`, nothing is written or sent while it is off; with a `collector`, every line
+/// written is also queued for it (and still sent when the file has failed).
 class JsonLinesAnalyticsPlatform : public IAnalyticsPlatform {
 public:
     using Interfaces = engine::InterfaceList<IAnalyticsPlatform>;
@@ -26,7 +33,9 @@ public:
 
     /// `now` gives the line's time text; by default the UTC time "2027-01-04T01:20:00.123Z".
     explicit JsonLinesAnalyticsPlatform(std::filesystem::path path, size_t maxBytes = kMaxBytes,
-                                        std::function<std::string()> now = {});
+                                        std::function<std::string()> now = {},
+                                        std::shared_ptr<const AnalyticsFileSetting> setting = {},
+                                        std::shared_ptr<AnalyticsCollector> collector = {});
 
     std::vector<std::string> Tags() const override { return {"LocalFile", "lf", kMainServiceTag}; }
     void TrackGameEvent(const std::string& eventName) override;
@@ -48,6 +57,8 @@ private:
     std::filesystem::path path_;
     size_t maxBytes_;
     std::function<std::string()> now_;
+    std::shared_ptr<const AnalyticsFileSetting> setting_;
+    std::shared_ptr<AnalyticsCollector> collector_;
     bool stopped_ = false;
 };
 

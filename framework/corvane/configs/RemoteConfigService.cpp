@@ -11,6 +11,7 @@
 #include "engine/io/TextDepth.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "framework/corvane/configs/HttpTransfer.h"
 
 namespace corvane::configs {
 namespace {
@@ -32,28 +33,6 @@ struct UrlOverride {
 double Now() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
-struct Transfer {
-    std::string body;
-    size_t limit = 0;
-    bool tooLarge = false;
-    const std::atomic<bool>* cancel = nullptr;
-};
-
-size_t OnData(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    size_t bytes = size * count;
-    if (transfer->body.size() + bytes > transfer->limit) {
-        transfer->tooLarge = true;
-        return 0;
-    }
-    transfer->body.append(data, bytes);
-    return bytes;
-}
-
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
 }
 
 std::map<std::string, std::string> ParseBody(const std::string& body) {
@@ -81,8 +60,6 @@ bool UsableUrl(const std::string& url) {
 
 RemoteConfigService::RemoteConfigService(RemoteConfigOptions options)
     : state_(std::make_shared<State>()) {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     state_->options = std::move(options);
     LoadCacheFile(*state_);
     // The engine joins its thread pool before the containers that hold this service go, so a
@@ -98,40 +75,25 @@ RemoteConfigService::~RemoteConfigService() {
 
 std::map<std::string, std::string> RemoteConfigService::Download(const RemoteConfigOptions& options,
                                                                  const std::atomic<bool>& cancel) {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl)
-        throw RemoteConfigError("Could not create a transfer", CURLE_FAILED_INIT);
-    Transfer transfer;
-    transfer.limit = options.maxResponseBytes;
-    transfer.cancel = &cancel;
-    CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, options.url.c_str());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, options.timeoutMs);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &OnData);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-    CURLcode result = curl_easy_perform(c);
-    if (transfer.tooLarge) {
+    HttpRequest request;
+    request.url = options.url;
+    request.timeoutMs = options.timeoutMs;
+    request.connectTimeoutMs = options.connectTimeoutMs;
+    request.maxAnswerBytes = options.maxResponseBytes;
+    request.cancel = &cancel;
+    HttpAnswer answer = PerformHttp(request);
+    if (answer.tooLarge) {
         throw RemoteConfigError(
             engine::Format("Remote config response exceeds {0} bytes", options.maxResponseBytes),
             CURLE_WRITE_ERROR);
     }
-    if (result != CURLE_OK)
-        throw RemoteConfigError(
-            std::string("Remote config fetch failed: ") + curl_easy_strerror(result), result);
-    long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    if (status != 200)
-        throw RemoteConfigError(engine::Format("Remote config server answered {0}", status),
-                                status);
-    return ParseBody(transfer.body);
+    if (answer.transferCode != 0)
+        throw RemoteConfigError("Remote config fetch failed: " + answer.transferError,
+                                answer.transferCode);
+    if (answer.status != 200)
+        throw RemoteConfigError(engine::Format("Remote config server answered {0}", answer.status),
+                                answer.status);
+    return ParseBody(answer.body);
 }
 
 std::map<std::string, std::string> RemoteConfigService::ParseAnswer(const std::string& body) {

@@ -5,7 +5,7 @@
 namespace corvane::sound {
 
 /// A player setting switched by a settings control.
-enum class SettingsType { Sound = 0, Music = 1, Vibration = 2 };
+enum class SettingsType { Sound = 0, Music = 1, Vibration = 2, Analytics = 3 };
 
 /// Fired when the player switches a sound, music or vibration setting.
 struct SettingsChanged {

@@ -1,6 +1,7 @@
 #include "game/bowhold/analytics/GameEventsRouter.h"
 
 #include "engine/di/SignalBus.h"
+#include "framework/corvane/advertising/AdSignals.h"
 #include "game/bowhold/battleboosters/BoosterSignals.h"
 #include "game/configs/BoosterConfigs.h"
 #include "game/levelbased/levels/ILevelProviders.h"
@@ -33,6 +34,14 @@ void GameEventsRouter::Subscribe() {
         Analytics().TrackGameEventWithTag(kTag, "BoosterUsed", "boosterName",
                                           configs::BoosterTypeText(used.BoosterType));
     }));
+    subscriptions_.push_back(signals_->Subscribe<corvane::advertising::InterstitialAdWatched>(
+        [this](const corvane::advertising::InterstitialAdWatched& watched) {
+            SendAdWatched("ShowAdInt", watched.placement, watched.result);
+        }));
+    subscriptions_.push_back(signals_->Subscribe<corvane::advertising::RewardedAdWatched>(
+        [this](const corvane::advertising::RewardedAdWatched& watched) {
+            SendAdWatched("ShowAdRw", watched.placement, watched.result);
+        }));
 }
 
 void GameEventsRouter::Unsubscribe() {
@@ -45,6 +54,15 @@ void GameEventsRouter::SendLevelEnded(const std::string& result) {
                                        {"result", result},
                                        {"playTime", timers_->GamePlayTimeCounter().Time()},
                                        {"totalTime", timers_->TotalTimeCounter().Time()}});
+}
+
+void GameEventsRouter::SendAdWatched(const char* eventName, const std::string& placement,
+                                     corvane::advertising::AdWatchResult result) {
+    Analytics().TrackGameEventWithTag(
+        kTag, eventName,
+        {{"level", levels_->CurrentLevelNumber()},
+         {"placement", placement},
+         {"result", std::string(corvane::advertising::ToString(result))}});
 }
 
 }  // namespace game::bowhold

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Subscription.h"
+#include "framework/corvane/advertising/AdTypes.h"
 #include "framework/corvane/analytics/AnalyticEventsRouter.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ namespace game::bowhold {
 
 /// The game's own level and booster events, sent to the main analytics service ("nimbra"):
 /// "LevelStarted", "LevelEnded" ("win" / "loose" with the play and total times) and
-/// "BoosterUsed".
+/// "BoosterUsed"; and the watched ads: "ShowAdInt" / "ShowAdRw" with the level, placement and
+/// result.
 class GameEventsRouter : public corvane::analytics::AnalyticEventsRouter {
 public:
     using Interfaces = engine::InterfaceList<>;
@@ -37,6 +39,8 @@ protected:
 
 private:
     void SendLevelEnded(const std::string& result);
+    void SendAdWatched(const char* eventName, const std::string& placement,
+                       corvane::advertising::AdWatchResult result);
 
     std::shared_ptr<engine::SignalBus> signals_;
     std::shared_ptr<levelbased::ILevelProvider> levels_;

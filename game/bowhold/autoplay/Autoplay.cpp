@@ -50,6 +50,11 @@ const std::vector<std::string>& Autoplay::ScreenButtons() {
     return buttons;
 }
 
+const std::vector<std::string>& Autoplay::OfferButtons() {
+    static const std::vector<std::string> buttons{"WatchButton", "ReviveButton"};
+    return buttons;
+}
+
 Autoplay::Autoplay(Services services) : services_(std::move(services)) {
     Subscribe();
 }
@@ -135,15 +140,23 @@ bool Autoplay::ClickScreens() {
         clicker_ = std::make_unique<UiClicker>(*services_.input, *services_.ui, screenButtons);
         clicker_->delayFrames = clickDelayFrames;
     }
-    if (battle_ && !clicker_->IsPressing())
+    const bool offer = battle_ && OfferShown();
+    if (battle_ && !offer && !clicker_->IsPressing())
         return false;
-    clicker_->SetButtons(CurrentScreenButtons());
+    clicker_->SetButtons(offer ? offerButtons : CurrentScreenButtons());
     std::string clicked = clicker_->Update();
     if (!clicked.empty()) {
         OnScreenClicked(clicked);
         clicks_.push_back(std::move(clicked));
     }
-    return clicker_->IsPressing();
+    // An offer over the battle holds the bot until it is answered.
+    return offer || clicker_->IsPressing();
+}
+
+bool Autoplay::OfferShown() const {
+    return std::any_of(offerButtons.begin(), offerButtons.end(), [this](const std::string& name) {
+        return FindClickPoint(*services_.ui, name).has_value();
+    });
 }
 
 bool Autoplay::KnowsBoosters() const {
@@ -151,6 +164,8 @@ bool Autoplay::KnowsBoosters() const {
 }
 
 std::vector<std::string> Autoplay::CurrentScreenButtons() const {
+    if (OfferShown())
+        return offerButtons;
     if (inShop_) {
         if (boughtInShop_)
             return {"CloseButton"};
@@ -185,6 +200,8 @@ std::vector<std::string> Autoplay::BoosterPicks() const {
 }
 
 void Autoplay::OnScreenClicked(const std::string& name) {
+    if (std::find(offerButtons.begin(), offerButtons.end(), name) != offerButtons.end())
+        engine::Log::Info("autoplay: answered " + name);
     if (name == "ShopButton") {
         inShop_ = true;
         shopDue_ = false;
@@ -241,6 +258,13 @@ bool Autoplay::PauseAtShot() {
 void Autoplay::Update() {
     if (PauseAtShot())
         return;
+    if (phase_ != Phase::Waiting && services_.ui != nullptr && OfferShown()) {
+        // A window opened over the battle mid-shot: lift the finger before answering it.
+        services_.input->InjectPointerUp(position_);
+        phase_ = Phase::Waiting;
+        frames_ = 0;
+        return;
+    }
     if (phase_ == Phase::Waiting && ClickScreens())
         return;
     if (phase_ == Phase::Waiting && battle_ && UseBooster())

@@ -100,6 +100,11 @@ public:
     /// Before "PlayButton" (or last) go the picks of the booster choice window: the owned,
     /// unlocked kinds ("ShopItem<Kind>") while slots are free, then "ChooseButton".
     std::vector<std::string> screenButtons = ScreenButtons();
+    /// The answers to windows that may open over any screen, the battle too: the ad window's
+    /// "watch", then the revive offer's. While one can be clicked the bot neither aims nor shoots.
+    /// Empty: it leaves them to run out.
+    std::vector<std::string> offerButtons = OfferButtons();
+    static const std::vector<std::string>& OfferButtons();
     /// Every this many home screens, with at least `shopSpareCoins` left after the upgrades,
     /// the bot opens the shop ("ShopButton"), buys one pack ("BuyButton") and closes it
     /// ("CloseButton"); 0: never.
@@ -138,6 +143,8 @@ private:
     std::string CastleHealth() const;
     /// Steps the screen clicker; true while it holds the pointer.
     bool ClickScreens();
+    /// True when one of `offerButtons` can be clicked now.
+    bool OfferShown() const;
     /// The screen buttons worth clicking now, first choice first.
     std::vector<std::string> CurrentScreenButtons() const;
     std::vector<std::string> BoosterPicks() const;

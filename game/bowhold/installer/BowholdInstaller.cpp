@@ -7,6 +7,8 @@
 #include "framework/corvane/commands/SignalWrapper.h"
 #include "framework/corvane/core/DebugOptions.h"
 #include "framework/corvane/core/FrameRoutineProvider.h"
+#include "framework/corvane/core/NetworkReachability.h"
+#include "framework/corvane/core/PauseTracker.h"
 #include "framework/corvane/currencies/MoneyFactory.h"
 #include "game/bowhold/battleboosters/BoosterFactory.h"
 #include "game/bowhold/battleboosters/BoosterSignals.h"
@@ -179,7 +181,10 @@ void BowholdInstaller::InstallBindings() {
     c.BindInterfacesAndSelfTo<InjectingTemplateFactory>().AsSingle();
     BindSignals(c);
     BindSounds(c);
-    // The pause tracker joins here with its utilities.
+    c.BindInterfacesAndSelfTo<corvane::core::PauseTracker>().AsSingle();
+    c.Bind<corvane::core::INetworkReachability>()
+        .To<corvane::core::InterfaceReachability>()
+        .AsSingle();
     BindBattle(c);
     BindSettings(c);
 }

@@ -1,6 +1,9 @@
 #include "game/bowhold/menus/MenusInstaller.h"
 
+#include "engine/di/SignalBus.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "framework/corvane/analytics/AnalyticsFileSetting.h"
+#include "framework/corvane/analytics/AnalyticsSettingsToggle.h"
 #include "framework/vexmoor/input/IInputProvider.h"
 #include "game/bowhold/menus/GamePause.h"
 #include "game/bowhold/menus/MenuOpeners.h"
@@ -20,6 +23,7 @@ void RegisterMenuComponents() {
     registry.Register<SettingsWindow>("SettingsWindow");
     registry.Register<PauseWindowOpener>("PauseWindowOpener");
     registry.Register<SettingsWindowOpener>("SettingsWindowOpener");
+    registry.Register<corvane::analytics::AnalyticsSettingsToggle>("AnalyticsSettingsToggle");
 }
 
 }  // namespace game::bowhold

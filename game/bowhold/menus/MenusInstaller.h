@@ -13,7 +13,8 @@ public:
     void InstallBindings() override;
 };
 
-/// Registers "PauseWindow", "SettingsWindow", "PauseWindowOpener" and "SettingsWindowOpener".
+/// Registers "PauseWindow", "SettingsWindow", "PauseWindowOpener", "SettingsWindowOpener" and
+/// the settings window's "AnalyticsSettingsToggle".
 void RegisterMenuComponents();
 
 }  // namespace game::bowhold

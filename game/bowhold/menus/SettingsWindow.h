@@ -10,8 +10,8 @@ class Button;
 
 namespace game::bowhold {
 
-/// The player's settings: the music, sounds and vibrations toggles (each a sound setting's own
-/// toggle component on the template) and "CloseButton", which closes the window.
+/// The player's settings: the music, sounds, vibrations and usage statistics toggles (each a
+/// setting's own toggle component on the template) and "CloseButton", which closes the window.
 class SettingsWindow : public corvane::ui::Window {
 public:
     engine::Handle<engine::Button> closeButton;

@@ -24,6 +24,28 @@ inline bool IsEnding(LevelState state) {
 inline bool IsEnded(LevelState state) {
     return state == LevelState::Failed || state == LevelState::Completed;
 }
+/// "None", "Preparing", ...; "Unknown" for a value that is no single state.
+inline const char* ToString(LevelState state) {
+    switch (state) {
+        case LevelState::None:
+            return "None";
+        case LevelState::Preparing:
+            return "Preparing";
+        case LevelState::Prepared:
+            return "Prepared";
+        case LevelState::Started:
+            return "Started";
+        case LevelState::Completing:
+            return "Completing";
+        case LevelState::Failing:
+            return "Failing";
+        case LevelState::Completed:
+            return "Completed";
+        case LevelState::Failed:
+            return "Failed";
+    }
+    return "Unknown";
+}
 
 /// The phase of the level in progress.
 class ILevelStateProvider {

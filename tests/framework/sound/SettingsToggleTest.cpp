@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "SoundModuleFixture.h"
@@ -33,6 +34,8 @@ protected:
             case SettingsType::Vibration:
                 settings = object->AddComponent<corvane::sound::VibroSettingsToggle>();
                 break;
+            case SettingsType::Analytics:
+                throw std::invalid_argument("the sound fixture has no usage record setting");
         }
         settings->inverted = inverted;
         container->InjectGameObject(*object);
@@ -48,6 +51,8 @@ protected:
                 return Sounds().MusicEnabled();
             case SettingsType::Vibration:
                 break;
+            case SettingsType::Analytics:
+                throw std::invalid_argument("the sound fixture has no usage record setting");
         }
         return Vibrations().Enabled();
     }

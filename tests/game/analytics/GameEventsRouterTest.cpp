@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/log/Log.h"
+#include "framework/corvane/advertising/AdSignals.h"
 #include "framework/corvane/analytics/Analytics.h"
 #include "framework/corvane/analytics/DebugLogAnalyticsPlatform.h"
 #include "game/bowhold/battleboosters/BoosterSignals.h"
@@ -62,6 +63,8 @@ struct GameEventsRouterFixture : ::testing::Test {
         bus->DeclareSignal<lb::SendLevelCompletedAnalytics>();
         bus->DeclareSignal<lb::SendLevelFailedAnalytics>();
         bus->DeclareSignal<game::bowhold::BoosterUsed>();
+        bus->DeclareSignal<corvane::advertising::InterstitialAdWatched>();
+        bus->DeclareSignal<corvane::advertising::RewardedAdWatched>();
         c.Build();
     }
 
@@ -92,6 +95,34 @@ TEST_F(GameEventsRouterFixture, ReportsTheLevelsAndBoostersOfAWonAndALostLevel) 
                   "Debug Analytics: LevelEnded: ('level' = '7','result' = 'loose','playTime' "
                   "= '75.5','totalTime' = '120.25')",
               }));
+}
+
+TEST_F(GameEventsRouterFixture, ReportsEveryWatchedAdWithItsLevelPlacementAndResult) {
+    namespace ads = corvane::advertising;
+    auto bus = c.Resolve<engine::SignalBus>();
+    const std::vector<std::pair<ads::AdWatchResult, std::string>> results = {
+        {ads::AdWatchResult::Watched, "Watched"},
+        {ads::AdWatchResult::Closed, "Closed"},
+        {ads::AdWatchResult::NotAvailable, "NotAvailable"},
+        {ads::AdWatchResult::Disabled, "Disabled"},
+        {ads::AdWatchResult::NotTimeForAd, "NotTimeForAd"},
+        {ads::AdWatchResult::OnCooldown, "OnCooldown"},
+        {ads::AdWatchResult::Clicked, "Clicked"},
+    };
+    for (const auto& [result, name] : results) {
+        SCOPED_TRACE(name);
+        log.Sink().Clear();
+        bus->Fire(ads::InterstitialAdWatched{"LevelEnd", result});
+        bus->Fire(ads::RewardedAdWatched{"Revive", result});
+        EXPECT_EQ(Sent(), (std::vector<std::string>{
+                              "Debug Analytics: ShowAdInt: ('level' = '7','placement' = "
+                              "'LevelEnd','result' = '" +
+                                  name + "')",
+                              "Debug Analytics: ShowAdRw: ('level' = '7','placement' = "
+                              "'Revive','result' = '" +
+                                  name + "')",
+                          }));
+    }
 }
 
 TEST_F(GameEventsRouterFixture, StopsReportingOnceDisposed) {

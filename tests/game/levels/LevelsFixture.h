@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,31 +55,40 @@ inline std::shared_ptr<configs::LevelBasedConfigs> MakeConfigs(int tutorials, in
     return result;
 }
 
-/// The level model bound as the level flow binds it, on a manual engine with the real signal
-/// bus; `Build()` declares the level signals and builds the container.
+/// Binds the level model as the level flow binds it; `levelConfigs` is asked on first use.
+inline void BindLevelModel(
+    engine::Container& container,
+    std::function<std::shared_ptr<configs::LevelBasedConfigs>()> levelConfigs,
+    std::shared_ptr<CountingSaveScheduler> scheduler) {
+    container.Bind<engine::SignalBus>().AsSingle();
+    container.Bind<configs::LevelBasedConfigs>().FromMethod(
+        [levelConfigs](engine::Container&) { return levelConfigs(); });
+    container.Bind<corvane::saves::ISaveScheduler>().FromInstance(scheduler);
+    container.Bind<corvane::saves::ISaveablesRegistry>()
+        .To<corvane::saves::SaveablesRegistry>()
+        .AsSingle();
+    container.Bind<corvane::core::IFrameRoutineProvider>()
+        .To<corvane::core::FrameRoutineProvider>()
+        .FromNewComponentOnNewGameObject();
+    container.Bind<lb::ILevelBuilder>().To<lb::LevelBuilder>().AsSingle();
+    container.Bind<lb::LevelParentProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<lb::LevelProvider>().AsSingle();
+    container.Bind<lb::ILevelOrderProvider>().To<lb::LevelOrderProvider>().AsSingle();
+    container.Bind<lb::ILevelConfigProvider>().To<lb::LevelConfigProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<lb::AttemptProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<lb::LevelStateTracker>().AsSingle();
+    container.BindInterfacesTo<lb::TimeCounterController>().AsSingle();
+    container.Bind<lb::ITimeCounter>().To<lb::TimeCounter>().AsTransient();
+    container.BindInterfacesAndSelfTo<lb::TemplateAreaFactory>().AsSingle();
+}
+
+/// The level model on a manual engine with the real signal bus; `Build()` declares the level
+/// signals and builds the container.
 class LevelsTest : public enginetest::ManualEngineTest {
 protected:
     LevelsTest() {
-        container.Bind<engine::SignalBus>().AsSingle();
-        container.Bind<configs::LevelBasedConfigs>().FromMethod(
-            [this](engine::Container&) { return levelConfigs; });
-        container.Bind<corvane::saves::ISaveScheduler>().FromInstance(scheduler);
-        container.Bind<corvane::saves::ISaveablesRegistry>()
-            .To<corvane::saves::SaveablesRegistry>()
-            .AsSingle();
-        container.Bind<corvane::core::IFrameRoutineProvider>()
-            .To<corvane::core::FrameRoutineProvider>()
-            .FromNewComponentOnNewGameObject();
-        container.Bind<lb::ILevelBuilder>().To<lb::LevelBuilder>().AsSingle();
-        container.Bind<lb::LevelParentProvider>().AsSingle();
-        container.BindInterfacesAndSelfTo<lb::LevelProvider>().AsSingle();
-        container.Bind<lb::ILevelOrderProvider>().To<lb::LevelOrderProvider>().AsSingle();
-        container.Bind<lb::ILevelConfigProvider>().To<lb::LevelConfigProvider>().AsSingle();
-        container.BindInterfacesAndSelfTo<lb::AttemptProvider>().AsSingle();
-        container.BindInterfacesAndSelfTo<lb::LevelStateTracker>().AsSingle();
-        container.BindInterfacesTo<lb::TimeCounterController>().AsSingle();
-        container.Bind<lb::ITimeCounter>().To<lb::TimeCounter>().AsTransient();
-        container.BindInterfacesAndSelfTo<lb::TemplateAreaFactory>().AsSingle();
+        BindLevelModel(
+            container, [this] { return levelConfigs; }, scheduler);
     }
 
     void Build() {

@@ -21,6 +21,7 @@
 #include "game/bowhold/shop/ShopSignals.h"
 #include "game/configs/BoosterConfigs.h"
 #include "game/levelbased/levels/ILevelProviders.h"
+#include "game/levels/FixedLevelProvider.h"
 
 namespace shoptest {
 
@@ -100,16 +101,7 @@ public:
     bool failGrant = false;
 };
 
-class AtLevel : public game::levelbased::ILevelProvider {
-public:
-    int CurrentLevelNumber() const override { return number; }
-    std::shared_ptr<game::levelbased::Level> CurrentLevel() const override { return nullptr; }
-    void MoveToNext() override { ++number; }
-    void MoveTo(int levelNumber) override { number = levelNumber; }
-    std::shared_ptr<game::levelbased::Level> GetLevelByNumber(int) override { return nullptr; }
-
-    int number = 1;
-};
+using AtLevel = gametest::AtLevel;
 
 /// The shop's services in a container over fakes: Mine costs 100 from level 1, Barricade 40
 /// from level 5; every shop signal recorded. `bindMore` adds bindings before the container is

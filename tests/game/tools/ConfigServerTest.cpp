@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,51 +9,11 @@
 
 #include "framework/corvane/configs/RemoteConfigService.h"
 #include "game/RunProgram.h"
+#include "game/tools/ConfigServerProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs bowhold-config-server on a free port and reads the port from its first line.
-class ConfigServerProcess {
-public:
-    explicit ConfigServerProcess(const fs::path& dir) {
-        int out[2];
-        if (pipe(out) != 0)
-            throw std::runtime_error("pipe failed");
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            execl(BOWHOLD_CONFIG_SERVER, BOWHOLD_CONFIG_SERVER, "--dir", dir.c_str(), "--port", "0",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        output_ = fdopen(out[0], "r");
-        char line[512] = {};
-        if (std::fgets(line, sizeof line, output_) != nullptr)
-            firstLine_ = line;
-        auto colon = firstLine_.rfind(':');
-        if (colon != std::string::npos)
-            port_ = std::stoi(firstLine_.substr(colon + 1));
-    }
-    ~ConfigServerProcess() {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        if (output_ != nullptr)
-            std::fclose(output_);
-    }
-    int Port() const { return port_; }
-    const std::string& FirstLine() const { return firstLine_; }
-
-private:
-    pid_t pid_ = -1;
-    std::FILE* output_ = nullptr;
-    std::string firstLine_;
-    int port_ = 0;
-};
 
 TEST(ConfigServerTest, ServesTheFolderInTheWireFormatTheGameReads) {
     fs::path dir =
@@ -65,7 +23,7 @@ TEST(ConfigServerTest, ServesTheFolderInTheWireFormatTheGameReads) {
     std::ofstream(dir / "levels_order.json") << R"({"tutorial": [1]})";
     std::ofstream(dir / "notes.md") << "not a config text";
     {
-        ConfigServerProcess server(dir);
+        gametest::ConfigServerProcess server({"--dir", dir.string()});
         ASSERT_GT(server.Port(), 0) << "first line: " << server.FirstLine();
         corvane::configs::RemoteConfigOptions options;
         options.url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/";
@@ -87,6 +45,7 @@ TEST(ConfigServerTest, AnswersItsCommandLineWithoutServing) {
     const std::vector<Case> cases = {
         {"--help", 0, "Usage: bowhold-config-server [OPTIONS]"},
         {"-h", 0, "--dir DIR REQUIRED"},
+        {"--help", 0, "--events-file PATH"},
         {"", 2, "--dir is required"},
         {"--port 8099", 2, "--dir is required"},
         {"--dir /nonexistent/bowhold", 2, "--dir: Directory does not exist: /nonexistent/bowhold"},

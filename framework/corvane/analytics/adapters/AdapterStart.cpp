@@ -39,6 +39,10 @@ void StartCloudAnalytics(ICloudAnalyticsService& service) {
                  [&] { service.LogEvent(ICloudAnalyticsService::kAppOpenEvent, {}); });
 }
 
+void StartStats(IStatsService& service, const StatsSettings& settings) {
+    GuardedStart(IStatsService::kName, [&] { service.Start(settings.ApiKey); });
+}
+
 std::unique_ptr<AttributionCallbacks> StartAttribution(const AttributionSettings* settings,
                                                        IAttributionService& service,
                                                        ICloudAnalyticsService& cloud,

@@ -11,6 +11,7 @@ class AttributionCallbacks;
 class IAttributionService;
 class ICloudAnalyticsService;
 class ISocialService;
+class IStatsService;
 struct AttributionSettings;
 struct StatsSettings;
 
@@ -23,6 +24,9 @@ inline constexpr const char* kAttributionServiceName = "Trackway";
 inline constexpr const char* kSocialServiceName = "Lumen";
 
 void StartCloudAnalytics(ICloudAnalyticsService& service);
+
+/// Starts the second analytics service with the settings' API key (empty or not).
+void StartStats(IStatsService& service, const StatsSettings& settings);
 
 /// Starts the attribution service unless `settings` is null or has no developer key. Returns the
 /// callbacks that receive its conversion data (null when not started); keep them for the run.

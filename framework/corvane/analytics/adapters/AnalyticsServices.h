@@ -63,6 +63,8 @@ public:
     static constexpr const char* kName = "Orvel";
 
     virtual ~IStatsService() = default;
+    /// Starts the service with its API key (empty when the settings have none).
+    virtual void Start(const std::string& apiKey) = 0;
     virtual void ReportEvent(const std::string& name, const EventParameters& parameters) = 0;
     /// `amount` in decimal text, point as separator.
     virtual void ReportRevenue(const std::string& amount, const std::string& currency) = 0;

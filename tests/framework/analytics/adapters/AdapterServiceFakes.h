@@ -71,7 +71,9 @@ struct RecordingStats : IStatsService {
     std::vector<std::pair<std::string, EventParameters>> events;
     std::vector<std::pair<std::string, std::string>> revenue;
     int flushes = 0;
+    std::vector<std::string> startKeys;
 
+    void Start(const std::string& apiKey) override { startKeys.push_back(apiKey); }
     void ReportEvent(const std::string& name, const EventParameters& parameters) override {
         events.emplace_back(name, parameters);
     }
