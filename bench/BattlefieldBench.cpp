@@ -417,7 +417,8 @@ private:
     int64_t frame_ = 0;
 };
 
-/// Frames of the assault under volleys: 100 enemies, 20 archers, 1000 stuck arrows.
+/// Frames of the assault under volleys: 100 or 400 enemies, 20 archers, none or 1000 stuck
+/// arrows.
 void BM_BattleVolleys(benchmark::State& state) {
     VolleyBattle battle(int(state.range(0)), int32_t(state.range(1)), int(state.range(2)));
     state.counters["stuck"] = double(battle.Stuck());
@@ -428,6 +429,7 @@ void BM_BattleVolleys(benchmark::State& state) {
 BENCHMARK(BM_BattleVolleys)
     ->Args({100, 20, 0})
     ->Args({100, 20, 1000})
+    ->Args({400, 20, 1000})
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 
@@ -453,6 +455,7 @@ void BM_BareVolleyStep(benchmark::State& state) {
 BENCHMARK(BM_BareVolleyStep)
     ->Args({100, 20, 0})
     ->Args({100, 20, 1000})
+    ->Args({400, 20, 1000})
     ->Iterations(600)
     ->Unit(benchmark::kMicrosecond);
 

@@ -10,10 +10,13 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Screen.h"
 #include "game/bowhold/autoplay/UiClicker.h"
+#include "game/bowhold/battlefield/BattleSignals.h"
 #include "game/bowhold/battlefield/BattlefieldDirector.h"
 #include "game/bowhold/battlefield/ILevelViewProvider.h"
 #include "game/bowhold/battlefield/LevelView.h"
 #include "game/bowhold/boosters/IBoostersProvider.h"
+#include "game/bowhold/castle/Castle.h"
+#include "game/bowhold/castle/CastleDefence.h"
 #include "game/bowhold/installer/GameSignals.h"
 #include "game/bowhold/offers/UnlockedBoosters.h"
 #include "game/bowhold/shooting/AimAngles.h"
@@ -29,6 +32,7 @@
 #include "game/levelbased/levels/ITimeCounter.h"
 #include "game/levelbased/levels/Level.h"
 #include "game/levelbased/levels/LevelSignals.h"
+#include "gameplay/talvo/damage/DamageHandler.h"
 
 namespace game::bowhold::autoplay {
 namespace {
@@ -77,7 +81,10 @@ void Autoplay::Subscribe() {
         bus.Subscribe<ILevelEnding>([this](const ILevelEnding&) { battle_ = false; }));
     subscriptions_.push_back(bus.Subscribe<LevelStarted>([this](const LevelStarted&) {
         walletAtStart_ = services_.walletCoins ? services_.walletCoins() : 0.0;
+        shotsAtStart_ = shots_;
+        kills_ = 0;
     }));
+    subscriptions_.push_back(bus.Subscribe<EnemyDied>([this](const EnemyDied&) { ++kills_; }));
     subscriptions_.push_back(
         bus.Subscribe<LevelCompleting>([this](const LevelCompleting&) { OnLevelEnding(true); }));
     subscriptions_.push_back(
@@ -98,6 +105,20 @@ void Autoplay::OnLevelEnding(bool won) {
         level_ ? std::to_string(level_->LevelNumber) + " (" + level_->Config->LevelId + ")"
                : std::string("? (none prepared)");
     ending_ = "autoplay: level " + level + (won ? " won" : " lost") + " in " + time + " s";
+    endingFigures_ = ", " + std::to_string(shots_ - shotsAtStart_) + " shots, " +
+                     std::to_string(kills_) + " kills, castle " + CastleHealth();
+}
+
+std::string Autoplay::CastleHealth() const {
+    LevelView* level = services_.levelViewProvider->Level();
+    Castle* castle = level != nullptr ? level->Castle() : nullptr;
+    CastleDefence* defence = castle != nullptr ? castle->Defence.Get() : nullptr;
+    talvo::damage::DamageHandler* health =
+        defence != nullptr ? defence->damageHandler.Get() : nullptr;
+    if (health == nullptr)
+        return "health ?";
+    return "health " + std::to_string(health->CurrentHealth()) + "/" +
+           std::to_string(health->MaxHealth());
 }
 
 void Autoplay::OnLevelLeft() {
@@ -107,8 +128,9 @@ void Autoplay::OnLevelLeft() {
     std::snprintf(coins, sizeof coins, ", +%.0f coins, wallet %.0f", wallet - walletAtStart_,
                   wallet);
     engine::Log::Info((ending_.empty() ? std::string("autoplay: a level was left") : ending_) +
-                      coins);
+                      coins + endingFigures_);
     ending_.clear();
+    endingFigures_.clear();
 }
 
 bool Autoplay::ClickScreens() {

@@ -52,7 +52,8 @@ struct PointerRig {
 /// they have been on the screen a moment. In the battle it aims at the enemy nearest to the
 /// castle: press, drag down and to the left, hold until the bow has turned, release; then it
 /// waits for the aim to be given back. It logs one line per level left, with the coins the
-/// level brought. Stepped once before every frame.
+/// level brought, its own shots, the kills and the castle's health at the end. Stepped once
+/// before every frame.
 class Autoplay {
 public:
     struct Services {
@@ -138,6 +139,8 @@ private:
     void Subscribe();
     void OnLevelEnding(bool won);
     void OnLevelLeft();
+    /// The castle's health now as "health H/M", or "health ?" without a castle.
+    std::string CastleHealth() const;
     /// Steps the screen clicker; true while it holds the pointer.
     bool ClickScreens();
     /// True when one of `offerButtons` can be clicked now.
@@ -172,7 +175,11 @@ private:
     std::shared_ptr<levelbased::Level> level_;
     /// The level's end as logged when it is left: won, seconds played, the wallet before.
     std::string ending_;
+    /// The shots, kills and castle health at the level's end, logged after the coins.
+    std::string endingFigures_;
     double walletAtStart_ = 0.0;
+    int shotsAtStart_ = 0;
+    int kills_ = 0;
     PointerRig pointer_;
     Phase phase_ = Phase::Waiting;
     bool aimEnabled_ = true;
