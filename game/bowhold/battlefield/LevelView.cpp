@@ -1,5 +1,7 @@
 #include "game/bowhold/battlefield/LevelView.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/LooseObjects.h"
 #include "engine/di/SignalBus.h"
 #include "game/bowhold/battlefield/EnemiesParent.h"
 #include "game/bowhold/castle/Castle.h"
@@ -8,6 +10,11 @@
 #include "game/levelbased/levels/LevelSignals.h"
 
 namespace game::bowhold {
+
+void LevelView::Awake() {
+    if (GetGameObject().GetComponent<engine::LooseObjectsHolder>() == nullptr)
+        GetGameObject().AddComponent<engine::LooseObjectsHolder>();
+}
 
 void LevelView::CreateCastle() {
     WatchCastle(castleBuilder->InitCastle());

@@ -26,6 +26,10 @@ public:
 
     void Inject(std::shared_ptr<engine::SignalBus> signalBus) { signalBus_ = std::move(signalBus); }
 
+    /// Makes the area the holder of what its battles shed (arrows, broken pieces, dropped gear),
+    /// so all of it goes with the area when the next level replaces it.
+    void Awake() override;
+
     /// Builds the level's castle and follows it (`WatchCastle`).
     void CreateCastle();
     /// Takes `castle` as the level's castle: the death of its defence fails the level.

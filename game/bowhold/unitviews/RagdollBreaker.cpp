@@ -2,6 +2,7 @@
 
 #include "engine/animation/MeshBaker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LooseObjects.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/resources/ResourceError.h"
@@ -66,7 +67,7 @@ std::vector<engine::Rigidbody*> RagdollBreaker::BreakDetachments() {
         engine::Rigidbody* body = handle.Get();
         if (body == nullptr)
             continue;
-        body->GetTransform().SetParent(nullptr, true);
+        engine::ReleaseFromOwner(body->GetTransform());
         body->SetIsKinematic(false);
         freed.push_back(body);
     }
@@ -99,7 +100,7 @@ engine::Rigidbody* RagdollBreaker::MakeSlice(const RagdollBreakSetup& setup,
         if (part)
             part->SetParent(&sliceTransform, true);
     }
-    sliceTransform.SetParent(nullptr, true);
+    engine::ReleaseFromOwner(sliceTransform);
     return &body;
 }
 

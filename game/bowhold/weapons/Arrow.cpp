@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LooseObjects.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/bowhold/weapons/ArrowAnimator.h"
@@ -27,7 +28,7 @@ void Arrow::Start() {
 
 void Arrow::Shoot(const engine::Vec3& direction, float speed) {
     ProjectilesPhysics::CheckLaunch(direction, speed, "Arrow.Shoot");
-    GetTransform().SetParent(nullptr, true);
+    engine::ReleaseFromOwner(GetTransform());
     engine::Vec3 d = engine::SafeNormalize(direction);
     if (engine::Rigidbody* body = rb.Get()) {
         body->SetUseGravity(true);

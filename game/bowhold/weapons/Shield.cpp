@@ -1,6 +1,7 @@
 #include "game/bowhold/weapons/Shield.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LooseObjects.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 
@@ -13,7 +14,7 @@ namespace {
 void Detach(engine::Rigidbody* body) {
     if (body == nullptr)
         return;
-    body->GetTransform().SetParent(nullptr, true);
+    engine::ReleaseFromOwner(body->GetTransform());
     body->SetIsKinematic(false);
 }
 
