@@ -636,8 +636,9 @@ TEST(SchedulerTest, OnlyOneSchedulerAtATime) {
 namespace {
 
 Task<void> AwaitSlowPool(Journal& journal, std::string tag, int sleepMs) {
-    co_await engine::RunOnPool(
+    Task<void> sleeping = engine::RunOnPool(
         [sleepMs] { std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs)); });
+    co_await sleeping;
     journal.Note(tag + "@" + FrameText());
 }
 
