@@ -8,7 +8,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/Container.h"
 #include "framework/corvane/analytics/Parameters.h"
-#include "framework/corvane/analytics/SpecificTagsEventsRouter.h"
+#include "framework/corvane/analytics/TaggedEventsRouter.h"
 #include "framework/corvane/sound/LocalStoredValue.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "framework/corvane/analytics/SpecificTagsEventsRouter.h"
+#include "framework/corvane/analytics/TaggedEventsRouter.h"
 
 #include <gtest/gtest.h>
 
